@@ -1,0 +1,65 @@
+#include "platform/file_descriptor.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+namespace quendale {
+
+FileDescriptor::FileDescriptor(std::filesystem::path path, int flags, std::filesystem::perms access)
+    : path(std::move(path)),
+      number(open(this->path.c_str(), flags | O_CLOEXEC, static_cast<mode_t>(access))) {
+    if (number < 0) Fail("open");
+}
+
+FileDescriptor::~FileDescriptor() {
+    close(number);
+}
+
+std::string FileDescriptor::ReadAll() {
+    std::string bytes;
+    std::array<char, 16 * 1024> block;
+    while (const ssize_t count = read(number, block.data(), block.size())) {
+        if (count > 0) {
+            bytes.append(block.data(), static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            Fail("read");
+        }
+    }
+    return bytes;
+}
+
+void FileDescriptor::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = write(number, bytes.data(), bytes.size());
+        if (count >= 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            Fail("write");
+        }
+    }
+}
+
+void FileDescriptor::Flush() {
+    if (fdatasync(number) != 0) Fail("flush");
+}
+
+bool FileDescriptor::TryLock() {
+    if (flock(number, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno != EWOULDBLOCK) Fail("lock");
+    return false;
+}
+
+void FileDescriptor::Fail(std::string_view action) const {
+    const int code = errno;
+    throw std::system_error(code, std::generic_category(),
+                            fmt::format("cannot {} {}", action, path.string()));
+}
+
+}  // namespace quendale

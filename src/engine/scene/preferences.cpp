@@ -1,0 +1,33 @@
+#include "engine/scene/preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/console.h"
+#include "platform/files.h"
+
+namespace quendale {
+
+Preferences::Preferences(std::filesystem::path file) : file(std::move(file)) {
+    try {
+        if (const auto text = ReadFile(this->file)) values = nlohmann::json::parse(*text).get<decltype(values)>();
+    } catch (const std::exception& error) {
+        SetAsideDamaged(this->file, error.what());
+    }
+}
+
+const std::string& Preferences::GetString(std::string_view key) const {
+    static const std::string kUnset;
+    const auto found = values.find(key);
+    return found == values.end() ? kUnset : found->second;
+}
+
+void Preferences::SetString(const std::string& key, std::string value) {
+    values[key] = std::move(value);
+    try {
+        WriteFileAtomically(file, nlohmann::json(values).dump(2));
+    } catch (const std::exception& error) {
+        console::Error("The preferences were not saved: {}", error.what());
+    }
+}
+
+}  // namespace quendale

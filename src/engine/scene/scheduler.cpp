@@ -1,0 +1,41 @@
+#include "engine/scene/scheduler.h"
+
+#include "engine/scene/world.h"
+#include "platform/console.h"
+
+namespace quendale {
+
+Scheduler::~Scheduler() {
+    for (const auto& strand : strands) strand->Stop();
+}
+
+RoutineHandle Scheduler::Start(Routine routine, std::vector<RoutineHandle>& owned) {
+    const auto strand = std::make_shared<detail::Strand>();
+    const auto coroutine = std::exchange(routine.coroutine, {});
+    coroutine.promise().strand = strand.get();
+    strand->outermost = strand->innermost = coroutine;
+    strand->error = &coroutine.promise().error;
+    strands.push_back(strand);
+
+    RoutineHandle handle(strand);
+    std::erase_if(owned, [](const RoutineHandle& earlier) { return !earlier.Running(); });
+    owned.push_back(handle);
+    strand->Resume();
+    return handle;
+}
+
+void Scheduler::Resume(Wait::Phase phase) {
+    // Routines started during this pass have had their first step already.
+    for (std::size_t i = 0, count = strands.size(); i < count; ++i) {
+        detail::Strand& strand = *strands[i];
+        if (strand.over || strand.wait->ResumesIn() != phase) continue;
+        if (phase == Wait::Phase::Frame && strand.waitingSinceFrame == Time().frame) continue;
+
+        bool due = false;
+        if (!console::Guard("routine", [&] { due = strand.wait->Over(); })) strand.Stop();
+        if (due && !strand.over) strand.Resume();
+    }
+    std::erase_if(strands, [](const auto& strand) { return strand->over; });
+}
+
+}  // namespace quendale

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/routine.h"
+
+namespace quendale {
+
+// Holds the world's running routines and resumes those whose wait is over, oldest first.
+class Scheduler {
+public:
+    Scheduler() = default;
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    // Records the routine's handle in `owned`, so that its owner can stop it from its first step on, and
+    // runs it up to its first wait.
+    RoutineHandle Start(Routine routine, std::vector<RoutineHandle>& owned);
+    void Resume(Wait::Phase phase);
+
+private:
+    std::vector<std::shared_ptr<detail::Strand>> strands;
+};
+
+}  // namespace quendale

@@ -104,7 +104,10 @@ T* Component::As() {
     enum class Answer : char { Unknown, Yes, No };
     static std::vector<Answer> answers;
     if (kind >= answers.size()) answers.resize(kind + 1);
-    if (answers[kind] == Answer::Unknown) answers[kind] = dynamic_cast<T*>(this) ? Answer::Yes : Answer::No;
+    if (answers[kind] == Answer::Unknown) {
+        T* const cast = dynamic_cast<T*>(this);
+        answers[kind] = cast ? Answer::Yes : Answer::No;
+    }
     if (answers[kind] == Answer::No) return nullptr;
 
     if constexpr (std::derived_from<T, Component>) {

@@ -20,7 +20,7 @@ void detail::Strand::Stop() {
     if (!executing && outermost) std::exchange(outermost, {}).destroy();
 }
 
-void Wait::Begin(detail::Strand& strand, std::coroutine_handle<> routine) const {
+void Waiting::Begin(detail::Strand& strand, std::coroutine_handle<> routine) const {
     strand.wait = this;
     strand.innermost = routine;
     strand.waitingSinceFrame = Time().frame;

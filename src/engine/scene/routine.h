@@ -20,7 +20,7 @@
 // They may await the waits below, another `Task` (whose result or exception comes back) or a `RoutineHandle`.
 namespace quendale {
 
-class Wait;
+class Waiting;
 
 namespace detail {
 
@@ -29,7 +29,7 @@ struct Strand {
     std::coroutine_handle<> outermost;
     std::coroutine_handle<> innermost;
     const std::exception_ptr* error = nullptr;
-    const Wait* wait = nullptr;
+    const Waiting* wait = nullptr;
     std::uint64_t waitingSinceFrame = 0;
     bool executing = false;
     bool over = false;
@@ -108,11 +108,11 @@ private:
 using Routine = Task<void>;
 
 // Something a routine can wait for. The frame asks `Over` once, from the frame after the wait began.
-class Wait {
+class Waiting {
 public:
     enum class Phase { Frame, EndOfFrame };
 
-    virtual ~Wait() = default;
+    virtual ~Waiting() = default;
     virtual bool Over() const { return true; }
     virtual Phase ResumesIn() const { return Phase::Frame; }
 
@@ -127,16 +127,16 @@ private:
     void Begin(detail::Strand& strand, std::coroutine_handle<> routine) const;
 };
 
-class NextFrame final : public Wait {};
+class NextFrame final : public Waiting {};
 
 // Resumes in this very frame, after layout and before drawing.
-class EndOfFrame final : public Wait {
+class EndOfFrame final : public Waiting {
 public:
     Phase ResumesIn() const override { return Phase::EndOfFrame; }
 };
 
 // Waits in game time.
-class Seconds final : public Wait {
+class Seconds final : public Waiting {
 public:
     explicit Seconds(double seconds);
     bool Over() const override;
@@ -146,7 +146,7 @@ private:
 };
 
 // Does not wait at all when the condition already holds.
-class Until final : public Wait {
+class Until final : public Waiting {
 public:
     explicit Until(std::function<bool()> condition) : condition(std::move(condition)) {}
     bool Over() const override { return condition(); }

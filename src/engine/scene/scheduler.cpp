@@ -24,12 +24,12 @@ RoutineHandle Scheduler::Start(Routine routine, std::vector<RoutineHandle>& owne
     return handle;
 }
 
-void Scheduler::Resume(Wait::Phase phase) {
+void Scheduler::Resume(Waiting::Phase phase) {
     // Routines started during this pass have had their first step already.
     for (std::size_t i = 0, count = strands.size(); i < count; ++i) {
         detail::Strand& strand = *strands[i];
         if (strand.over || strand.wait->ResumesIn() != phase) continue;
-        if (phase == Wait::Phase::Frame && strand.waitingSinceFrame == Time().frame) continue;
+        if (phase == Waiting::Phase::Frame && strand.waitingSinceFrame == Time().frame) continue;
 
         bool due = false;
         if (!console::Guard("routine", [&] { due = strand.wait->Over(); })) strand.Stop();

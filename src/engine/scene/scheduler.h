@@ -18,7 +18,7 @@ public:
     // Records the routine's handle in `owned`, so that its owner can stop it from its first step on, and
     // runs it up to its first wait.
     RoutineHandle Start(Routine routine, std::vector<RoutineHandle>& owned);
-    void Resume(Wait::Phase phase);
+    void Resume(Waiting::Phase phase);
 
 private:
     std::vector<std::shared_ptr<detail::Strand>> strands;

@@ -81,12 +81,12 @@ void World::Tick(double realSeconds) {
         NotifyRunning(&Component::OnFixedStep);
     }
     NotifyRunning(&Component::OnFrame);
-    scheduler.Resume(Wait::Phase::Frame);
+    scheduler.Resume(Waiting::Phase::Frame);
     StartNewcomers();
     NotifyRunning(&Component::OnLateFrame);
     OnLayoutDue.Raise();
 
-    scheduler.Resume(Wait::Phase::EndOfFrame);
+    scheduler.Resume(Waiting::Phase::EndOfFrame);
     StartNewcomers();
     DestroyDoomed();
     OnLayoutDue.Raise();

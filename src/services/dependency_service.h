@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
+#include "engine/scene/ref.h"
+
+namespace quendale {
+
+enum class DependencyStatus { Available, UnavailableDisabled, UnavailableUpdateRequired, UnavailableOther };
+
+// The enumerator's own name.
+inline std::string_view DependencyStatusName(DependencyStatus status) {
+    static constexpr std::array kNames{"Available", "UnavailableDisabled", "UnavailableUpdateRequired",
+                                       "UnavailableOther"};
+    return kNames.at(static_cast<std::size_t>(status));
+}
+
+// Finds out whether the device has what the other outside services need.
+class DependencyService {
+public:
+    virtual ~DependencyService() = default;
+
+    // Like every callback of a service, `done` runs in a later frame, and not at all once `owner` is gone.
+    virtual void CheckAndFix(const Tracked& owner, std::function<void(DependencyStatus)> done) = 0;
+};
+
+}  // namespace quendale

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <system_error>
 #include <vector>
 
@@ -64,11 +63,6 @@ std::string KeptDeviceId(const std::filesystem::path& path) {
 }
 
 }  // namespace
-
-std::string_view PlatformName(RuntimePlatform platform) {
-    static constexpr std::array kNames{"Android", "iOS", "WebGL", "Windows", "OSX", "Linux"};
-    return kNames.at(static_cast<std::size_t>(platform));
-}
 
 std::string_view ApplicationVersion() {
     return QUENDALE_VERSION;

@@ -8,9 +8,6 @@ namespace quendale {
 
 enum class RuntimePlatform { Android, iOS, WebGL, Windows, OSX, Linux };
 
-// The enumerator's own name.
-std::string_view PlatformName(RuntimePlatform platform);
-
 std::string_view ApplicationVersion();
 
 // What the game may know about the device and the build. The host reads it once; a test writes its own.

@@ -1,22 +1,12 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <functional>
-#include <string_view>
 
 #include "engine/scene/ref.h"
 
 namespace quendale {
 
 enum class DependencyStatus { Available, UnavailableDisabled, UnavailableUpdateRequired, UnavailableOther };
-
-// The enumerator's own name.
-inline std::string_view DependencyStatusName(DependencyStatus status) {
-    static constexpr std::array kNames{"Available", "UnavailableDisabled", "UnavailableUpdateRequired",
-                                       "UnavailableOther"};
-    return kNames.at(static_cast<std::size_t>(status));
-}
 
 // Finds out whether the device has what the other outside services need.
 class DependencyService {

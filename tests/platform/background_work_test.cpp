@@ -1,0 +1,73 @@
+#include "platform/background_work.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
+#include "support/console_capture.h"
+
+namespace quendale {
+namespace {
+
+using namespace std::chrono_literals;
+
+void WaitForStop(const std::stop_token& stop) {
+    while (!stop.stop_requested()) std::this_thread::yield();
+}
+
+TEST(BackgroundWork, ResultsShowOnlyOnceTheyAreCollected) {
+    std::array<int, 8> results{};
+    BackgroundWork work;
+    std::vector<BackgroundWork::Job> jobs;
+    for (int& result : results) jobs.push_back(work.Start([&result](std::stop_token) { result = 7; }));
+
+    work.Settle(1min);
+    EXPECT_FALSE(std::ranges::any_of(jobs, &BackgroundWork::Job::Finished));
+    work.Collect();
+    EXPECT_TRUE(std::ranges::all_of(jobs, &BackgroundWork::Job::Finished));
+    EXPECT_THAT(results, testing::Each(7));
+    EXPECT_FALSE(work.Busy());
+}
+
+TEST(BackgroundWork, DroppingOrReplacingAJobStopsIt) {
+    BackgroundWork work;
+    {
+        BackgroundWork::Job job = work.Start(WaitForStop);
+        job = work.Start(WaitForStop);
+    }
+    work.Settle(1min);
+    work.Collect();
+    EXPECT_FALSE(work.Busy());
+}
+
+TEST(BackgroundWork, WaitsForAnEndlessPieceOnceAndStopsItAtTheEnd) {
+    std::atomic<bool> ended = false;
+    BackgroundWork::Job job;
+    {
+        BackgroundWork work;
+        job = work.Start([&](std::stop_token stop) {
+            WaitForStop(stop);
+            ended = true;
+        });
+        work.Settle(1ms);
+        work.Settle(24h);
+        work.Collect();
+        EXPECT_FALSE(job.Finished());
+    }
+    EXPECT_TRUE(ended);
+}
+
+TEST(BackgroundWork, WhatAPieceThrowsIsLoggedByTheCollector) {
+    ConsoleCapture log;
+    BackgroundWork work;
+    const auto job = work.Start([](std::stop_token) { throw std::runtime_error("broken"); });
+    work.Settle(1min);
+    work.Collect();
+    EXPECT_TRUE(job.Finished());
+    EXPECT_THAT(log.TakeExceptions(), testing::ElementsAre(testing::HasSubstr("broken")));
+}
+
+}  // namespace
+}  // namespace quendale

@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include "platform/crypto.h"
+#include "platform/device_facts.h"
+#include "platform/environment.h"
+#include "platform/files.h"
+#include "platform/keyring_key_storage.h"
+#include "platform/url_opener.h"
+#include "support/console_capture.h"
+#include "support/scoped_variable.h"
+#include "support/temp_folder.h"
+
+namespace quendale {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DeviceFacts, ReadsEveryFormOfLocale) {
+    for (const auto& [locale, expected] : std::map<std::string, std::string>{{"de-DE", "de/DE"},
+                                                                             {"pt_br.UTF-8@euro", "pt/BR"},
+                                                                             {"sv", "sv/"},
+                                                                             {"zh-Hant-TW", "zh/TW"},
+                                                                             {"C.UTF-8", "en/US"},
+                                                                             {"POSIX", "en/US"},
+                                                                             {"", "en/US"}}) {
+        DeviceFacts facts;
+        facts.SetLocale(locale);
+        EXPECT_EQ(facts.language + "/" + facts.country, expected) << locale;
+    }
+}
+
+TEST(DeviceFacts, AGivenLocaleWinsOverTheSystems) {
+    const TempFolder folder;
+    const ScopedVariable locale("LC_ALL", "fr_FR.UTF-8");
+    EXPECT_EQ(ReadDeviceFacts(folder.Path()).language, "fr");
+    EXPECT_EQ(ReadDeviceFacts(folder.Path(), "tr-TR").language, "tr");
+}
+
+TEST(DeviceFacts, TheIdBelongsToTheDataFolder) {
+    const TempFolder first;
+    const TempFolder second;
+    WriteFileAtomically(second / "device_id", "\xFF rubbish");
+
+    const std::string id = ReadDeviceFacts(first.Path()).deviceId;
+    EXPECT_EQ(ReadDeviceFacts(first.Path()).deviceId, id);
+    EXPECT_THAT(ReadDeviceFacts(second.Path()).deviceId,
+                testing::AllOf(testing::Ne(id), testing::SizeIs(id.size())));
+}
+
+TEST(Environment, FoldersFallBackToTheHome) {
+    const ScopedVariable home("HOME", "/home/ada");
+    const ScopedVariable data("XDG_DATA_HOME", "/data");
+    const ScopedVariable state("XDG_STATE_HOME", "relative");
+    EXPECT_EQ(DefaultDataFolder(), "/data/quendale");
+    EXPECT_EQ(DefaultStateFolder(), "/home/ada/.local/state/quendale");
+}
+
+TEST(KeyStorage, WithoutAKeyringTheKeyIsInAFileForItsOwnerAlone) {
+    const TempFolder folder;
+    const ScopedVariable bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (folder / "no-bus").string());
+    BackgroundWork work;
+    KeyringKeyStorage storage(work, folder / "state");
+
+    EXPECT_FALSE(storage.Prepare());
+    work.Settle(std::chrono::minutes(1));
+    work.Collect();
+    ASSERT_TRUE(storage.Prepare());
+
+    EXPECT_EQ(storage.Key().value().size(), crypto::kGcmKeySize);
+    EXPECT_EQ(FileKeyStorage(folder / "state").Key(), storage.Key());
+    EXPECT_EQ(fs::status(folder / "state/token.key").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(UrlOpener, PassesTheAddressAsOneArgumentAndLeavesNoChild) {
+    const TempFolder folder;
+    const fs::path launcher = folder / "launcher";
+    WriteFileAtomically(launcher, "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.pipe\"\n");
+    fs::permissions(launcher, fs::perms::owner_all);
+    ASSERT_EQ(mkfifo((folder / "launcher.pipe").c_str(), 0600), 0);
+    const std::string url = "mailto:a@example.com?body=$(id) `id`; 'x' \"y\"";
+
+    DesktopUrlOpener(launcher).Open(url);
+
+    EXPECT_EQ(ReadFile(folder / "launcher.pipe"), url + "|");
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+}
+
+TEST(UrlOpener, LogsWhatItWillNotOrCannotOpen) {
+    const ConsoleCapture log;
+    DesktopUrlOpener opener("no-such-launcher");
+    for (const char* url : {"--help", "file:///bin/sh", "https://example.com"}) opener.Open(url);
+    EXPECT_EQ(log.Count("Not a web or mail address"), 2);
+    EXPECT_EQ(log.Count("Cannot open"), 1);
+}
+
+}  // namespace
+}  // namespace quendale

@@ -1,0 +1,94 @@
+#include "engine/ui/stage.h"
+
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer_target.h"
+
+namespace quendale {
+namespace {
+
+template <class T>
+const T* EnabledOn(const SceneObject& object) {
+    const T* component = object.Get<T>();
+    return component && component->IsEnabled() ? component : nullptr;
+}
+
+void Walk(SceneObject& object, StageState state,
+          const std::function<void(SceneObject&, const StageState&)>& visit) {
+    if (const auto* group = EnabledOn<CanvasGroup>(object)) {
+        state.alpha *= group->Alpha();
+        state.catchesPointer = state.catchesPointer && group->blocksPointer;
+        if (state.alpha == 0) return;
+    }
+    state.transform = state.transform * object.Transform().LocalToParent();
+    visit(object, state);
+
+    if (EnabledOn<ClipRect>(object)) {
+        state.clip = state.clip.Intersection(state.transform.Bounds(object.Transform().LocalRect()));
+        if (state.clip.Empty()) return;
+    }
+    for (SceneObject& child : object.Children()) {
+        if (child.IsActive()) Walk(child, state, visit);
+    }
+}
+
+}  // namespace
+
+void WalkStage(const std::function<void(SceneObject&, const StageState&)>& visit) {
+    for (const Canvas* canvas : Canvas::All()) {
+        SceneObject& top = canvas->Object();
+        Walk(top,
+             {.transform = top.Parent()->Transform().LocalToWorld(), .clip = top.Transform().WorldRect()},
+             visit);
+    }
+}
+
+void DrawStage(DrawList& list) {
+    const Display& display = World::Current().GetDisplay();
+    list.size = display.size;
+    list.background = display.background;
+    list.items.clear();
+    WalkStage([&](SceneObject& object, const StageState& state) {
+        for (Component& component : object.Components()) {
+            const Graphic* graphic = component.As<Graphic>();
+            if (!graphic || !graphic->IsEnabled()) continue;
+            const Rect bounds = state.transform.Bounds(object.Transform().LocalRect());
+            if (graphic->StaysInRect() && !bounds.Overlaps(state.clip)) continue;
+            graphic->Paint({list, state.transform, state.clip, state.alpha});
+        }
+    });
+}
+
+PointerTarget* TargetAt(Vec2 point) {
+    PointerTarget* frontmost = nullptr;
+    WalkStage([&](SceneObject& object, const StageState& state) {
+        if (!state.catchesPointer || !state.clip.Contains(point)) return;
+        for (Component& component : object.Components()) {
+            PointerTarget* target = component.As<PointerTarget>();
+            if (!target || !target->IsEnabled()) continue;
+            const std::optional<Affine> toLocal = state.transform.Inverse();
+            if (toLocal && target->HitArea().Contains((*toLocal)(point))) frontmost = target;
+        }
+    });
+    return frontmost;
+}
+
+bool Answers(const PointerTarget& target) {
+    for (const SceneObject* object = &target.Object(); object; object = object->Parent()) {
+        const auto* group = EnabledOn<CanvasGroup>(*object);
+        if (group && !group->interactable) return false;
+    }
+    return target.IsActiveAndEnabled() && target.IsInteractable();
+}
+
+bool FrameRecorder::Record() {
+    const std::uint64_t version = World::Current().PictureVersion();
+    if (std::exchange(recordedVersion, version) == version) return false;
+    DrawStage(scratch);
+    if (scratch == frame) return false;
+    std::swap(frame, scratch);
+    return true;
+}
+
+}  // namespace quendale

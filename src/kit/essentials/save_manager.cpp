@@ -1,0 +1,113 @@
+#include "kit/essentials/save_manager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+#include "kit/essentials/bare_json.h"
+#include "kit/essentials/save_file.h"
+#include "platform/console.h"
+
+namespace quendale {
+namespace {
+
+constexpr std::string_view kCombinedId = "save";
+
+std::filesystem::path PathOf(std::string_view saveId) {
+    return World::Current().DataFolder() / saveId;
+}
+
+void Contain(std::string_view saveId, const std::function<void()>& save) {
+    try {
+        save();
+    } catch (const std::exception& error) {
+        console::Error("An exception occured while saving {}", saveId);
+        console::Error("{}", error.what());
+    }
+}
+
+UtcTime::duration Span(float seconds) {
+    return std::chrono::round<UtcTime::duration>(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace
+
+void SaveManager::Register(const ISaveable& saver, const Tracked& life) {
+    std::erase_if(saveables, [](const Registration& each) { return !each.life; });
+    if (std::ranges::count(saveables, &saver, &Registration::saver) > 0) {
+        console::Warning("[SaveManager] The ISaveable {} has already been registed", saver.SaveId());
+        return;
+    }
+    saveables.push_back({&saver, life});
+}
+
+void SaveManager::Unregister(const ISaveable& saver) {
+    std::erase_if(saveables, [&](const Registration& each) { return each.saver == &saver; });
+}
+
+std::optional<SaveNode> SaveManager::LoadSave(std::string_view saveId) {
+    const std::filesystem::path path = PathOf(saveId);
+    std::optional<SaveNode> loaded;
+    save_file::Read(path, [&](std::string_view text) {
+        Json record = ParseBareJson(text);
+        if (!record.is_object()) throw RecordError("the record is not an object");
+        loaded.emplace(std::move(record), path);
+    });
+    return loaded;
+}
+
+void SaveManager::Save(const ISaveable& saver) {
+    saveData[saver.SaveId()] = saver.Save();
+}
+
+std::filesystem::path SaveManager::SaveFilePath() {
+    return PathOf(kCombinedId);
+}
+
+void SaveManager::OnStart() {
+    console::Info("Save file path: {}", SaveFilePath().string());
+    SetNextSaveTime();
+}
+
+void SaveManager::OnFrame() {
+    if (saveInterval <= 0) return;
+    const bool clockWasSetBack = nextSaveTime - UtcNow() > Span(saveInterval);
+    if (UtcNow() >= nextSaveTime || clockWasSetBack) SaveAll();
+}
+
+void SaveManager::OnPause(bool paused) {
+    if (paused) SaveAll();
+}
+
+void SaveManager::OnQuit() {
+    SaveAll();
+}
+
+void SaveManager::OnDestroy() {
+    SingletonComponent::OnDestroy();
+    if (!World::Current().IsQuitting()) SaveAll();
+}
+
+void SaveManager::SaveAll() {
+    if (!isInitialized()) return;
+
+    // A copy, since asking for a record may bring another manager to life.
+    for (const Registration& each : std::vector(saveables)) {
+        if (!each.life) continue;
+        const std::string id = each.saver->SaveId();
+        Contain(id, [&] {
+            Json record = each.saver->Save();
+            const std::string text = ConvertToJsonString(record);
+            saveData[id] = std::move(record);
+            save_file::Write(PathOf(id), text);
+        });
+    }
+    Contain(kCombinedId, [this] { save_file::Write(SaveFilePath(), ConvertToJsonString(saveData)); });
+    SetNextSaveTime();
+}
+
+void SaveManager::SetNextSaveTime() {
+    if (saveInterval > 0) nextSaveTime = UtcNow() + Span(saveInterval);
+}
+
+}  // namespace quendale

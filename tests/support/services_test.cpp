@@ -24,7 +24,6 @@ void ServicesTest::ProvideServices() {
     Provide<DeviceFacts>(device);
     Provide<HttpClient>(http);
     Provide<KeyStorage>(std::make_shared<FileKeyStorage>(stateFolder.Path()));
-    Provide<Clipboard>(std::make_shared<Clipboard>());
     InstallLocalServices(*world,
                          {.shareNotice = [this](const ShareContent& share) { shares.push_back(share); }});
     Provide<DependencyService>(dependencies);

@@ -1,5 +1,6 @@
 #include "support/world_test.h"
 
+#include "engine/sdl/sdl_font_metrics.h"
 #include "platform/files.h"
 
 namespace quendale {
@@ -12,6 +13,8 @@ void WorldTest::Restart() {
                              .cacheFolder = cacheFolder.Path(),
                              .wallClock = now,
                              .seed = 1});
+    Provide<FontMetrics>(std::make_shared<SdlFontMetrics>());
+    Provide<Clipboard>(std::make_shared<Clipboard>());
 }
 
 void WorldTest::Frames(int count) {

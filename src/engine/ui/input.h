@@ -9,7 +9,7 @@
 namespace quendale {
 
 // The keys that mean something other than text.
-enum class Key { Escape, Enter, Backspace, Delete, Left, Right, Home, End, Paste };
+enum class Key { Escape, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Paste };
 
 // A component that can hold the keyboard's focus.
 class KeyboardTarget {

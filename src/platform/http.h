@@ -11,6 +11,8 @@
 
 namespace quendale {
 
+inline constexpr const char* kJsonContentType = "application/json";
+
 // Header fields in the order they were set. Names compare without regard to case.
 class HttpHeaders {
 public:
@@ -54,6 +56,7 @@ struct HttpResponse {
 
     bool Answered() const { return error.empty(); }
     bool Succeeded() const { return Answered() && status >= 200 && status < 300; }
+    bool IsHttpError() const { return status >= 400; }
 };
 
 // One request on its way. Dropping it cancels the request and does not wait.

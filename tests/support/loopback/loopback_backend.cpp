@@ -59,12 +59,11 @@ public:
 
         std::vector<double>& times = timesByBoard[score.at("board_id")];
         if (times.empty()) times = {30'000, 60'000, 90'000};
-        const auto slower = std::ranges::count_if(times, [&](double other) { return other > time; });
-        const auto percentile = 100 * slower / std::ssize(times);
         times.push_back(time);
+        const auto place = 1 + std::ranges::count_if(times, [&](double other) { return other < time; });
 
         const json stats{{"score", time},
-                         {"pctl", percentile},
+                         {"pctl", 100 * place / std::ssize(times)},
                          {"best", std::ranges::min(times)},
                          {"avg", std::reduce(times.begin(), times.end()) / static_cast<double>(times.size())},
                          {"n_scores", times.size()}};

@@ -8,8 +8,8 @@ namespace quendale {
 // sessions and answers a score with comparison figures. It works the tokens out by itself, sharing no code
 // with the game, and answers 401 to any other. `Answer` replaces an endpoint.
 //
-// Every board begins with three rivals' times: 30, 60 and 90 seconds. `pctl` is the share of the earlier
-// times that were slower, in percent; `score`, `best` and `avg` are in milliseconds.
+// Every board begins with three rivals' times: 30, 60 and 90 seconds. `pctl` is the place among all times in
+// percent, so 25 for a first win under 30 seconds; `score`, `best` and `avg` are in milliseconds.
 class LoopbackBackend : public LoopbackServer {
 public:
     static constexpr const char* kRegisterPath = "/auth/registerdevice/";

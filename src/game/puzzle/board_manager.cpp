@@ -1,0 +1,20 @@
+#include "game/puzzle/board_manager.h"
+
+#include <utility>
+
+#include "game/puzzle/qd_data.h"
+#include "game/puzzle/word_language.h"
+#include "platform/text.h"
+
+namespace quendale::BoardManager {
+
+void GenerateRandomBoard(std::string_view text, BoardCreator::Completion onFinished) {
+    constexpr int kSide = 8;
+    BoardCreator::CreateBoard({.rows = kSide,
+                               .cols = kSide,
+                               .words = Split(ToGridCase(text), ' ', EmptyPieces::Drop),
+                               .randomCharacters = LevelData().GetCharacterList()},
+                              std::move(onFinished));
+}
+
+}  // namespace quendale::BoardManager

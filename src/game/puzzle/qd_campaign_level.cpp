@@ -1,0 +1,107 @@
+#include "game/puzzle/qd_campaign_level.h"
+
+#include <cmath>
+#include <utility>
+
+#include "game/puzzle/qd_data.h"
+#include "game/puzzle/word_completion.h"
+#include "platform/console.h"
+#include "platform/text.h"
+
+namespace quendale {
+
+namespace {
+
+float BonusTimeLimit(int wordCount) {
+    if (wordCount < 6) return 30;
+    if (wordCount < 8) return 45;
+    if (wordCount < 10) return 60;
+    return 75;
+}
+
+}  // namespace
+
+void QDCampaignLevel::ProcessInfo(const QDData& data) {
+    Category = data.GetCategory(rawCategoryID);
+    if (!Category) return;
+    ChooseWords(data);
+    CheckWordsAreStable();
+
+    Board = std::make_shared<QDBoard>();
+    Board->ID = ID;
+    Board->Category = Category;
+    Board->SetGridSize(boardSize.width, boardSize.height);
+    for (const Language& language : *Macros::languages) {
+        if (const auto list = words.find(language.code); list != words.end())
+            Board->SetWords(list->first, list->second);
+    }
+    Board->NumberOfWords = wordCount;
+    ProcessTime(data);
+}
+
+void QDCampaignLevel::ChooseWords(const QDData& data) {
+    DeterministicRandom generator(index);
+    const WordCompletion completion(Category->GetWords(), boardSize.ShorterSide());
+    const auto choose = [&](const std::string& language, std::string_view ids) {
+        QDWords list;
+        for (const std::string& id : Split(ids, ';', EmptyPieces::Drop)) {
+            if (auto word = data.GetWord(id)) list.push_back(std::move(word));
+        }
+        completion.Complete(list, wordCount, generator);
+        words.insert_or_assign(language, std::move(list));
+    };
+
+    for (const auto& [language, ids] : rawWordsIDs) choose(language, ids);
+    if (!rawWordsIDs.empty()) return;
+    for (const Language& language : *Macros::languages) choose(language.code, {});
+}
+
+void QDCampaignLevel::CheckWordsAreStable() {
+    std::string english;
+    for (const auto& word : GetWords(kEnglish)) english += word->GetWord(kEnglish);
+    if (!readableWords.empty() && readableWords != english) {
+        console::Error("Diff Word Generation: {} -> {}", readableWords, english);
+    }
+    readableWords = std::move(english);
+}
+
+void QDCampaignLevel::ProcessTime(const QDData& data) {
+    constexpr float kRounding = 5;
+    if (!Board) return;
+    if (Type == GAME_TYPE::BONUS) {
+        Board->Time = BonusTimeLimit(wordCount);
+    } else if (const float seconds = data.GetLevelTime(ID, index); seconds > 0) {
+        Board->Time = std::ceil(std::ceil(seconds) / kRounding) * kRounding;
+    }
+}
+
+void QDCampaignLevel::ResetInfo() {
+    words.clear();
+    rawWordsIDs.clear();
+    rawCategoryID.clear();
+}
+
+const QDWords& QDCampaignLevel::GetWords(std::string_view language) const {
+    static const QDWords none;
+    const auto found = words.find(language);
+    return found == words.end() ? none : found->second;
+}
+
+int QDCampaignLevel::GetStars(float seconds) {
+    if (time3Stars <= 0 || time2Stars <= 0) {
+        time3Stars = DerivedTime3Stars();
+        time2Stars = DerivedTime2Stars();
+    }
+    if (seconds < static_cast<float>(time3Stars)) return 3;
+    return seconds < static_cast<float>(time2Stars) ? 2 : 1;
+}
+
+int QDCampaignLevel::GetTime3Stars() const {
+    return time3Stars > 0 ? time3Stars : DerivedTime3Stars();
+}
+
+int QDCampaignLevel::GetTime2Stars() const {
+    return time2Stars > 0 ? time2Stars : DerivedTime2Stars();
+}
+
+}  // namespace quendale

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/puzzle/word_language.h"
+
+namespace quendale {
+
+// One idea, and its text in each language.
+class QDWord {
+public:
+    explicit QDWord(std::string id) : ID(std::move(id)) {}
+
+    void AddNameEntry(std::string categoryID, std::string text, std::string language);
+    void AddWord(std::string text, std::string language);
+
+    // Empty when the language has no text for it: a word is never borrowed from another language.
+    const std::string& GetWord(std::string_view language) const;
+    const std::string& GetWord() const { return GetWord(SettingsLanguage()); }
+
+    std::string ID;
+    std::string CategoryID;
+
+private:
+    ByLanguage<std::string> word;
+};
+
+using QDWords = std::vector<std::shared_ptr<const QDWord>>;
+
+}  // namespace quendale

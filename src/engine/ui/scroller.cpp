@@ -144,11 +144,15 @@ double Scroller::ViewportLength() const {
     return Transform().Size()[axis];
 }
 
-void Scroller::Glide(std::function<double()> target, float seconds, std::function<void()> land) {
-    if (motion == Motion::Held) return;
-    if (seconds <= 0 || !IsActiveAndEnabled()) return land();
-    journey = {std::move(target), std::move(land), seconds};
-    motion = Motion::Gliding;
+bool Scroller::Glide(std::function<double()> target, float seconds, std::function<void()> land) {
+    if (motion == Motion::Held) return false;
+    if (seconds > 0 && IsActiveAndEnabled()) {
+        journey = {std::move(target), std::move(land), seconds};
+        motion = Motion::Gliding;
+    } else {
+        land();
+    }
+    return true;
 }
 
 double Scroller::Clamped(double value) const {

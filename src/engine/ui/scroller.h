@@ -50,8 +50,9 @@ protected:
 
     Axis ScrollAxis() const { return axis; }
     double ViewportLength() const;
-    // Eases to a target that may move on the way; `land` then has the last word on where it ends.
-    void Glide(std::function<double()> target, float seconds, std::function<void()> land);
+    // Eases to a target that may move on the way; `land` then has the last word on where it ends. Refused
+    // while the player holds the content.
+    bool Glide(std::function<double()> target, float seconds, std::function<void()> land);
     // For when what lies before the viewport changes its length. Motion goes on undisturbed.
     void ShiftOffset(double distance) { offset += distance; }
     double Clamped(double value) const;

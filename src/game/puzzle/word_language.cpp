@@ -1,0 +1,16 @@
+#include "game/puzzle/word_language.h"
+
+#include "game/config/settings_manager.h"
+#include "platform/culture.h"
+
+namespace quendale {
+
+std::string SettingsLanguage() {
+    return SettingsManager::Instance().language;
+}
+
+std::string ToGridCase(std::string_view text) {
+    return NormalizeNfc(Culture::Find(SettingsLanguage()).value_or(Culture()).ToUpper(text));
+}
+
+}  // namespace quendale

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/ui/pointer_target.h"
+#include "kit/essentials/safe_area_fitter.h"
 #include "platform/console.h"
 #include "platform/device_facts.h"
 
@@ -30,6 +31,9 @@ void AdsManager::OnCreate() {
     *instance = this;
     Object().KeepAcrossScenes();
     consent.OnPersonalizationAllowed.Subscribe(*this, [] { ForceUpdate(true, true, true); });
+    RegisterBannerCallback(*this, [](BannerState state) {
+        SafeAreaAndBannerFitter::SetBannerShowing(state == BannerState::Showing);
+    });
 }
 
 void AdsManager::Initialize(const std::optional<AdCascade>& adCascade, bool consentEnabled,

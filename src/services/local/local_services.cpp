@@ -4,6 +4,8 @@
 
 #include "services/dependency_service.h"
 #include "services/local/journalled_services.h"
+#include "services/local/local_adverts.h"
+#include "services/local/local_consent.h"
 #include "services/local/local_messaging.h"
 #include "services/local/local_remote_config.h"
 #include "services/local/service_journal.h"
@@ -32,6 +34,9 @@ void InstallLocalServices(World& world, LocalServicesSetup setup) {
     Provide<AnalyticsService>(std::make_shared<LocalAnalytics>(journal));
     Provide<CrashReportService>(std::make_shared<LocalCrashReports>(journal));
     Provide<AppEventsService>(std::make_shared<LocalAppEvents>(journal));
+    Provide<AdMediation>(std::make_shared<LocalAdMediation>());
+    Provide<ConsentPlatform>(std::make_shared<LocalConsent>());
+    Provide<AdQualityService>(std::make_shared<LocalAdQuality>());
     Provide<ShareSheet>(std::make_shared<LocalShareSheet>(journal, std::move(setup.shareNotice)));
     Provide<UrlOpener>(std::make_shared<JournalledUrlOpener>(journal, std::move(setup.urlOpener)));
 }

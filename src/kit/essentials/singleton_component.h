@@ -50,4 +50,8 @@ private:
     static inline WorldLocal<Ref<T>> instance;
 };
 
+// Marks a component as the holder of the self-saving record `T`.
+template <class T>
+class SingletonPersistentDataHelper : public Component {};
+
 }  // namespace quendale

@@ -1,5 +1,6 @@
 #include "kit/essentials/ui_animation.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/motion/track.h"
@@ -52,9 +53,7 @@ void UIAnimation::SwapText(Label& label, std::string newText, float duration) {
     quendale::Color shown = label.GetColor();
     if (underWay && underWay->IsPlaying()) shown.a = std::max(underWay->fromColor.a, underWay->toColor.a);
 
-    UIAnimation& fadeOut = Color(label.Object(), label.GetColor().WithAlpha(0), duration / 2);
-    fadeOut.fromColor = shown;
-    fadeOut.useCurrentFrom = false;
+    UIAnimation& fadeOut = Color(label.Object(), shown, shown.WithAlpha(0), duration / 2);
     fadeOut.OnAnimationFinished = [newText = std::move(newText), shown, duration](SceneObject& element) {
         element.Require<Label>().SetText(newText);
         Color(element, shown, duration / 2).Play();

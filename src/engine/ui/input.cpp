@@ -32,15 +32,19 @@ Input& Input::Current() {
     return *input;
 }
 
+PointerTarget* Input::PressTarget(Vec2 position) {
+    PointerTarget* const hit = TargetAt(position);
+    PointerTarget* const interceptor = FirstThat(hit, &PointerTarget::InterceptsPress);
+    return interceptor ? interceptor : hit;
+}
+
 void Input::PointerDown(int id, Vec2 position) {
     if (auto earlier = presses.extract(id)) {
         Tell(earlier.mapped().target, &PointerTarget::OnPointerCancel, earlier.mapped().event);
     }
 
-    PointerTarget* const hit = TargetAt(position);
-    if (!hit) return;
-    PointerTarget* const interceptor = FirstThat(hit, &PointerTarget::InterceptsPress);
-    const Press press{{id, position, position}, interceptor ? interceptor : hit};
+    const Press press{{id, position, position}, PressTarget(position)};
+    if (!press.target) return;
     presses[id] = press;
 
     if (!Answers(*press.target)) return;

@@ -28,6 +28,8 @@ public:
 class Input {
 public:
     static Input& Current();
+    // The target that a press at this position would go to, answering or not.
+    static PointerTarget* PressTarget(Vec2 position);
 
     void PointerDown(int id, Vec2 position);
     void PointerMove(int id, Vec2 position);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <tuple>
+
+#include "engine/render/backend.h"
+#include "engine/render/shelf_packer.h"
+#include "engine/render/sprite.h"
+
+namespace quendale {
+
+// A piece of the texture, and the area that it covers in the shape's own terms. `uv.min` goes with
+// `area.min`.
+struct Stamp {
+    Rect area;
+    Rect uv;
+};
+
+// Keeps letters, pictures and corners in the one texture, rasterised for the size in `pixels` at which they
+// are shown.
+//
+// Sizes are rounded up to a ladder, so a shape that grows is rasterised only a few times. Small shapes get
+// about twice the pixels they cover: filtered down, they are as sharp as if they had been rasterised for
+// their exact place, so nothing has to snap to the pixel grid and wobble as it moves.
+class Atlas {
+public:
+    // A full atlas starts afresh. `beforeReset` must draw whatever still refers to it.
+    Atlas(Rasteriser& rasteriser, Gpu& gpu, std::function<void()> beforeReset);
+
+    // Opaque white all over.
+    Stamp Solid();
+    // In fractions of the font size, from the pen.
+    Stamp Letter(Font font, char32_t letter, float pixels);
+    // Of a file's sprite, which covers the unit square. `pixels` is its longer side.
+    Stamp Picture(Sprite sprite, float pixels, Frame frame);
+    // The upper-right corner of a rounded box whose edges lie at 1. `radius` and `outline` are fractions of
+    // that length. Along its two inner sides it may be stretched.
+    Stamp Corner(float pixels, float radius, float outline);
+
+private:
+    template <class Key, class Make>
+    Stamp Cached(std::map<Key, Stamp>& cache, const Key& key, Make make);
+    // Stores a framed bitmap whose inside covers `area`. The stamp takes in `margin` pixels of the frame.
+    Stamp Store(const Bitmap& framed, const Rect& area, float margin);
+
+    Rasteriser& rasteriser;
+    Gpu& gpu;
+    std::function<void()> beforeReset;
+    ShelfPacker packer;
+    std::optional<Stamp> solid;
+    std::map<std::tuple<char32_t, int, Font>, Stamp> letters;
+    std::map<std::tuple<Sprite, int, Frame>, Stamp> pictures;
+    std::map<std::tuple<int, float, float>, Stamp> corners;
+};
+
+}  // namespace quendale

@@ -1,0 +1,86 @@
+#include "engine/sdl/sdl_window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/sdl/surface.h"
+
+namespace quendale {
+namespace {
+
+constexpr int kFirstSize = 64;
+constexpr int kIconSize = 128;
+
+int Whole(float pixels) {
+    return static_cast<int>(std::lround(pixels));
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow() : video(SDL_INIT_VIDEO, "There is no display to open a window on") {
+    window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstSize, kFirstSize,
+                                  SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) ThrowSdlError("The window cannot be opened");
+    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_TARGETTEXTURE));
+    if (!renderer) ThrowSdlError("The window cannot be drawn in");
+    RestoreTextures();
+}
+
+Vec2 SdlWindow::SizeInPixels() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    return Vec2(width, height);
+}
+
+void SdlWindow::SetIcon(Sprite icon) {
+    const auto* file = icon ? std::get_if<Sprite::File>(&icon.GetSource()) : nullptr;
+    if (!file) return;
+    Bitmap bitmap = rasteriser.RasterisePicture(file->path, kIconSize, kIconSize);
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        bitmap.pixels.data(), bitmap.width, bitmap.height, 0, bitmap.width * static_cast<int>(sizeof(Pixel)),
+        SDL_PIXELFORMAT_RGBA32));
+    SDL_SetWindowIcon(window.get(), surface.get());
+}
+
+void SdlWindow::SetVsync(bool on) {
+    SDL_RenderSetVSync(renderer.get(), on);
+}
+
+void SdlWindow::Present(const DrawList& frame) {
+    batcher->Draw(frame);
+    SDL_RenderPresent(renderer.get());
+}
+
+int SdlWindow::SavePng(const DrawList& frame, const Rect& region, const std::filesystem::path& file) {
+    const Rect seen = region.Intersection({{}, frame.size});
+    if (seen.Empty()) throw std::runtime_error("The picture would be empty");
+    const SDL_Rect part{Whole(seen.min.x), Whole(frame.size.y - seen.max.y), Whole(seen.Width()),
+                        Whole(seen.Height())};
+
+    const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 0, SDL_PIXELFORMAT_RGB24));
+    // Destroying the target makes the window the renderer's target again.
+    const Texture target(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                           Whole(frame.size.x), Whole(frame.size.y)));
+    if (!picture || !target || SDL_SetRenderTarget(renderer.get(), target.get()) != 0) {
+        ThrowSdlError("The picture cannot be drawn");
+    }
+    const int drawCalls = batcher->Draw(frame);
+    if (SDL_RenderReadPixels(renderer.get(), &part, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) !=
+            0 ||
+        IMG_SavePNG(picture.get(), file.c_str()) != 0) {
+        ThrowSdlError("The picture cannot be saved");
+    }
+    return drawCalls;
+}
+
+void SdlWindow::RestoreTextures() {
+    batcher.reset();
+    gpu.emplace(*renderer);
+    batcher.emplace(rasteriser, *gpu);
+}
+
+}  // namespace quendale

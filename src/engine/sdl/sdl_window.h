@@ -1,0 +1,41 @@
+#pragma once
+
+#include <SDL_render.h>
+#include <SDL_video.h>
+
+#include <optional>
+
+#include "engine/render/batcher.h"
+#include "engine/render/screen_capture.h"
+#include "engine/sdl/sdl_gpu.h"
+#include "engine/sdl/sdl_rasteriser.h"
+#include "engine/sdl/sdl_subsystem.h"
+
+namespace quendale {
+
+// A window, hidden at first, with all it takes to draw frames into it or into picture files.
+class SdlWindow final : public ScreenCapture {
+public:
+    // Throws one line for the player when there is no display.
+    SdlWindow();
+
+    SDL_Window* Handle() const { return window.get(); }
+    Vec2 SizeInPixels() const;
+    void SetIcon(Sprite icon);
+    void SetVsync(bool on);
+
+    void Present(const DrawList& frame);
+    int SavePng(const DrawList& frame, const Rect& region, const std::filesystem::path& file) override;
+    // Makes the atlas anew, after the graphics device has lost it.
+    void RestoreTextures();
+
+private:
+    SdlSubsystem video;
+    SdlHandle<SDL_Window, SDL_DestroyWindow> window;
+    SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    SdlRasteriser rasteriser;
+    std::optional<SdlGpu> gpu;
+    std::optional<Batcher> batcher;
+};
+
+}  // namespace quendale

@@ -1,0 +1,168 @@
+#include "engine/sdl/window_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include "engine/sdl/sdl_audio_device.h"
+#include "engine/sdl/sdl_input.h"
+#include "engine/sdl/sdl_window.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/input.h"
+#include "platform/console.h"
+#include "platform/environment.h"
+
+namespace quendale {
+namespace {
+
+using Duration = std::chrono::duration<double>;
+
+constexpr float kShareOfDesktop = 0.88f;
+constexpr int kLeastWidth = 180;
+constexpr int kLeastHeight = 320;
+constexpr int kUsualRefreshRate = 60;
+// A drawn frame wakes this much early, so that the display's own beat sets the pace.
+constexpr double kVsyncSlack = 0.002;
+constexpr int kMinimisedPollMilliseconds = 100;
+
+class SdlClipboard final : public Clipboard {
+public:
+    std::string GetText() const override {
+        const SdlHandle<char, SDL_free> text(SDL_GetClipboardText());
+        return text ? text.get() : "";
+    }
+    void SetText(const std::string& value) override { SDL_SetClipboardText(value.c_str()); }
+};
+
+void SetHints() {
+    // Left to itself, SDL falls back on a driver that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, EnvironmentVariable("WAYLAND_DISPLAY").empty() ? "x11" : "x11,wayland");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+}
+
+Vec2 SizeThatFitsDesktop() {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return Canvas::kReferenceSize / 2;
+    const float fit = std::min(desktop.w / Canvas::kReferenceSize.x, desktop.h / Canvas::kReferenceSize.y);
+    return Canvas::kReferenceSize * fit * kShareOfDesktop;
+}
+
+}  // namespace
+
+WindowHost::WindowHost(World& world, const WindowSetup& setup) : world(world) {
+    SetHints();
+    SDL_SetHint(SDL_HINT_APP_NAME, setup.title.c_str());
+    window = std::make_shared<SdlWindow>();
+    Open(setup);
+
+    Provide<ScreenCapture>(window);
+    Provide<Clipboard>(std::make_shared<SdlClipboard>());
+    try {
+        audio = std::make_shared<SdlAudioDevice>();
+        Provide<AudioDevice>(audio);
+    } catch (const std::runtime_error& error) {
+        console::Info("{}. The game runs silent.", error.what());
+    }
+}
+
+void WindowHost::Run() {
+    lastTick = SystemSteadySeconds();
+    while (!world.QuitRequested()) {
+        if (minimised) SDL_WaitEventTimeout(nullptr, kMinimisedPollMilliseconds);
+        for (SDL_Event event; SDL_PollEvent(&event);) console::Guard("window event", [&] { Handle(event); });
+        if (minimised) continue;
+
+        Advance();
+        bool drawn = false;
+        console::Guard("drawing a frame", [&] { drawn = Draw(); });
+        SleepOutFrame(drawn);
+    }
+}
+
+void WindowHost::Open(const WindowSetup& setup) {
+    SDL_Window* handle = window->Handle();
+    const Vec2 size = setup.size ? *setup.size : SizeThatFitsDesktop();
+    const int width = static_cast<int>(size.x);
+    const int height = static_cast<int>(size.y);
+    SDL_SetWindowTitle(handle, setup.title.c_str());
+    SDL_SetWindowSize(handle, width, height);
+    SDL_SetWindowMinimumSize(handle, std::min(width, kLeastWidth), std::min(height, kLeastHeight));
+    SDL_SetWindowPosition(handle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    window->SetIcon(setup.icon);
+    window->SetVsync(true);
+    SDL_ShowWindow(handle);
+    world.SetDisplay(window->SizeInPixels());
+}
+
+void WindowHost::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: return world.RequestQuit();
+        case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
+        case SDL_RENDER_DEVICE_RESET: exposed = true; return window->RestoreTextures();
+        default: return ForwardInput(event, *window);
+    }
+}
+
+void WindowHost::HandleWindowEvent(int kind) {
+    switch (kind) {
+        case SDL_WINDOWEVENT_EXPOSED: exposed = true; return;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return world.SetDisplay(window->SizeInPixels());
+        case SDL_WINDOWEVENT_MINIMIZED: return SetMinimised(true);
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: return SetMinimised(false);
+        case SDL_WINDOWEVENT_FOCUS_GAINED: SetMinimised(false); return world.SetFocused(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST: Input::Current().CancelPointers(); return world.SetFocused(false);
+        default: return;
+    }
+}
+
+void WindowHost::SetMinimised(bool on) {
+    if (std::exchange(minimised, on) == on) return;
+    if (on) {
+        Input::Current().CancelPointers();
+    } else {
+        // The time away must pass before the world hears that it is back, or it would count as time played.
+        Advance();
+        exposed = true;
+    }
+    if (audio) audio->SetPaused(on);
+    world.SetPaused(on);
+}
+
+void WindowHost::Advance() {
+    const double now = SystemSteadySeconds();
+    const Duration elapsed(now - std::exchange(lastTick, now));
+    world.SetWallClock(SystemUtcNow() - std::chrono::round<UtcTime::duration>(elapsed));
+    world.Tick(elapsed.count());
+
+    FollowKeyboardFocus(*window);
+    const bool keepAwake = world.GetDisplay().keepAwake;
+    if (std::exchange(keepingAwake, keepAwake) != keepAwake) {
+        keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
+}
+
+bool WindowHost::Draw() {
+    const bool changed = recorder.Record();
+    if (!std::exchange(exposed, false) && !changed) return false;
+    window->Present(recorder.Frame());
+    return true;
+}
+
+// Also after a drawn frame, since not every driver waits for the display.
+void WindowHost::SleepOutFrame(bool drawn) const {
+    SDL_DisplayMode mode{};
+    if (drawn) SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window->Handle()), &mode);
+    const double period = 1.0 / std::max(mode.refresh_rate, kUsualRefreshRate) - (drawn ? kVsyncSlack : 0);
+    std::this_thread::sleep_for(Duration(lastTick + period - SystemSteadySeconds()));
+}
+
+}  // namespace quendale

@@ -52,6 +52,11 @@ public:
     bool IsWithin(const SceneObject& ancestor) const;
 
     SceneObject& AddChild(std::string childName, const Placement& placement = {});
+    // A `T` on a new child that is named after its class.
+    template <std::derived_from<Component> T>
+    T& AddChildWith(const Placement& placement = {}) {
+        return AddChild(TypeName(typeid(T)), placement).template Add<T>();
+    }
     SceneObject& Instantiate(const ObjectTemplate& recipe);
     template <class T>
     T& Instantiate(const ObjectTemplate& recipe) {

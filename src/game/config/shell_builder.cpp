@@ -16,30 +16,25 @@
 namespace quendale {
 namespace {
 
-template <class Manager>
-Manager& AddManager(SceneObject& scene) {
-    return scene.AddChild(TypeName(typeid(Manager))).template Add<Manager>();
-}
-
 void AddAnalytics(SceneObject& scene) {
     using namespace Tavrolin::Analytics;
-    auto& analytics = AddManager<AnalyticsManager>(scene);
+    auto& analytics = scene.AddChildWith<AnalyticsManager>();
     analytics.loggers = {analytics.Object().Add<FirebaseLogger>(), analytics.Object().Add<FacebookLogger>()};
-    AddManager<FacebookManager>(scene);
+    scene.AddChildWith<FacebookManager>();
 }
 
 }  // namespace
 
 FirebaseManager& BuildShell(SceneObject& scene) {
-    AddManager<ThemeManager>(scene);
+    scene.AddChildWith<ThemeManager>();
     // A label of an earlier scene may have called for it already.
-    if (!LocalizationManager::HasInstance()) AddManager<LocalizationManager>(scene);
+    if (!LocalizationManager::HasInstance()) scene.AddChildWith<LocalizationManager>();
     AddAnalytics(scene);
-    AddManager<SoundManager>(scene).soundInfos = GameSoundTable();
-    AddManager<SettingsManager>(scene);
-    AddManager<RemoteConfig>(scene);
-    AddManager<InternetChecker>(scene);
-    return AddManager<FirebaseManager>(scene);
+    scene.AddChildWith<SoundManager>().soundInfos = GameSoundTable();
+    scene.AddChildWith<SettingsManager>();
+    scene.AddChildWith<RemoteConfig>();
+    scene.AddChildWith<InternetChecker>();
+    return scene.AddChildWith<FirebaseManager>();
 }
 
 BackgroundManager& BuildMenuBackground(SceneObject& parent) {

@@ -13,7 +13,8 @@ namespace {
 constexpr int kBannerOrder = 900;
 constexpr int kPanelOrder = 1000;
 
-constexpr Color kBackdrop = Color::Hex(0x121B24).WithAlpha(0.92f);
+// Opaque, so that a puzzle cannot be studied while its clock waits.
+constexpr Color kBackdrop = Color::Hex(0x121B24);
 constexpr Color kSoftFill = Color::Hex(0xEAE2D2);
 constexpr Color kCardLip = Color::Hex(0xDCD2BE);
 constexpr Color kText = Color::Hex(0x22303C);

@@ -48,12 +48,12 @@ std::string DistributionName() {
     return {};
 }
 
-std::string KeptDeviceId(const std::filesystem::path& path) {
+std::string KeptDeviceId(const std::filesystem::path& path, std::string_view newId) {
     std::string id = ReadFact(path);
     if (id.size() == 2 * kDeviceIdBytes && id.find_first_not_of("0123456789abcdef") == std::string::npos) {
         return id;
     }
-    id = crypto::EncodeHex(crypto::RandomBytes(kDeviceIdBytes));
+    id = newId.empty() ? crypto::EncodeHex(crypto::RandomBytes(kDeviceIdBytes)) : newId;
     try {
         WriteFileAtomically(path, id + "\n");
     } catch (const std::system_error& error) {
@@ -80,12 +80,13 @@ void DeviceFacts::SetLocale(std::string_view locale) {
     country = codes.size() > 1 && IsLetterCode(codes.back()) ? ToUpper(codes.back()) : "";
 }
 
-DeviceFacts ReadDeviceFacts(const std::filesystem::path& dataFolder, std::string_view locale) {
+DeviceFacts ReadDeviceFacts(const std::filesystem::path& dataFolder, std::string_view locale,
+                            std::string_view newDeviceId) {
     utsname system{};
     uname(&system);
 
     DeviceFacts facts{
-        .deviceId = KeptDeviceId(dataFolder / "device_id"),
+        .deviceId = KeptDeviceId(dataFolder / "device_id", newDeviceId),
         .model = ReadFact("/sys/class/dmi/id/product_name"),
         .name = system.nodename,
         .operatingSystem = Trim(fmt::format("{} {} {}", system.sysname, system.release, DistributionName())),

@@ -33,8 +33,9 @@ struct DeviceFacts {
 };
 
 // The facts of this machine, in the system's locale unless another is given. The device id is made on the
-// first call and kept in `dataFolder`. A host with a renderer knows the graphics better and may overwrite
-// them.
-DeviceFacts ReadDeviceFacts(const std::filesystem::path& dataFolder, std::string_view locale = {});
+// first call, at random unless `newDeviceId` gives its 32 hex digits, and kept in `dataFolder`. A host with a
+// renderer knows the graphics better and may overwrite them.
+DeviceFacts ReadDeviceFacts(const std::filesystem::path& dataFolder, std::string_view locale = {},
+                            std::string_view newDeviceId = {});
 
 }  // namespace quendale

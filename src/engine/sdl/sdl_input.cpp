@@ -35,6 +35,8 @@ std::optional<Key> KeyOf(const SDL_KeyboardEvent& press) {
         case SDLK_DELETE: return Key::Delete;
         case SDLK_LEFT: return Key::Left;
         case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
         case SDLK_HOME: return Key::Home;
         case SDLK_END: return Key::End;
         case SDLK_v: return press.keysym.mod & KMOD_CTRL ? std::optional(Key::Paste) : std::nullopt;

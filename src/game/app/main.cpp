@@ -1,0 +1,32 @@
+#include <random>
+
+#include "engine/render/sprite.h"
+#include "engine/sdl/window_host.h"
+#include "game/app/launch_options.h"
+#include "game/app/session.h"
+#include "platform/device_facts.h"
+#include "platform/environment.h"
+
+namespace quendale {
+namespace {
+
+void Play(const LaunchOptions& options) {
+    Session session(options, {.stateFolder = DefaultStateFolder(),
+                              .cacheFolder = DefaultCacheFolder(),
+                              .wallClock = SystemUtcNow(),
+                              .seed = std::random_device()(),
+                              .onDesktop = true});
+    WindowHost host(session.GetWorld(), {.title = Service<DeviceFacts>().productName,
+                                         .size = options.size,
+                                         .icon = LoadSprite("window_icon")});
+    session.Start();
+    host.Run();
+}
+
+}  // namespace
+}  // namespace quendale
+
+int main(int argc, char** argv) {
+    return quendale::RunProgram(
+        {.name = "quendale", .description = "A hidden-word puzzle game.", .run = quendale::Play}, argc, argv);
+}

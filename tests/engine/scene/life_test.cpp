@@ -133,12 +133,13 @@ TEST_F(Life, ASceneLoadKeepsOnlyWhatAskedToStay) {
 TEST_F(Life, ASecondWorldInheritsOnlyTheDataFolder) {
     static WorldLocal<int> price{60};
     *price = 5;
-    Provide<Clipboard>(std::make_shared<Clipboard>());
+    struct Compass {};
+    Provide<Compass>(std::make_shared<Compass>());
     world->GetPreferences().SetString("theme", "dark");
     Restart();
 
     EXPECT_EQ(*price, 60);
-    EXPECT_EQ(FindService<Clipboard>(), nullptr);
+    EXPECT_EQ(FindService<Compass>(), nullptr);
     EXPECT_EQ(world->GetPreferences().GetString("theme"), "dark");
 }
 

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/event.h"
+#include "game/config/firebase_macros.h"
+#include "game/config/game_mode.h"
+#include "game/play/game_clock.h"
+#include "game/puzzle/qd_board.h"
+#include "game/puzzle/qd_message.h"
+#include "kit/essentials/singleton.h"
+
+namespace quendale {
+
+class CharacterGrid;
+class WordList;
+
+// How a game ended.
+struct GameEventArgs {
+    // In seconds: the time played after a win, the whole limit after a time-out.
+    float time = -1;
+    std::string boardID;
+    bool success = true;
+};
+
+// The hints used in one game.
+struct GameInfoRecord {
+    int hintLetter = 0;
+    int hintBomb = 0;
+    int hintFan = 0;
+
+    void Reset() { *this = {}; }
+};
+
+// What a game asks of the floors above it. Any of them may be left empty.
+struct GameRules {
+    std::function<bool()> campaignUsesTimer;
+    std::function<bool()> shouldShowInterstitial;
+    std::function<void()> checkForPushPermissions;
+    std::function<bool()> shouldShowAppRater;
+    std::function<void(std::function<void()> closed)> showAppRater;
+};
+
+// Runs the game being played, from the generation of its board to a win, a time-out or a cancel. The game
+// pauses by itself whenever something covers the board, and resumes when the player is back at it.
+// Modes start their games through a `GameWatcher`.
+class GameManager final : public Singleton<GameManager> {
+public:
+    using GAME_MODE = quendale::GAME_MODE;
+    enum class GAME_STATE { NONE, GENERATING_BOARD, BOARD_ACTIVE, PLAYING, PAUSED, FINISHED };
+    // Reasons to stay paused although nothing covers the board.
+    enum class Hold { Leaving, Offer };
+
+    // A new board lies on the grid; the game starts a moment later.
+    static inline WorldLocal<Event<>> OnBoardReady;
+    static inline WorldLocal<Event<>> OnGameStarted;
+    static inline WorldLocal<Event<>> OnGamePaused;
+    static inline WorldLocal<Event<>> OnGameResume;
+    static inline WorldLocal<Event<>> OnGameRestart;
+    static inline WorldLocal<Event<const GameEventArgs&>> OnGameFinish;
+    static inline WorldLocal<Event<>> OnGameCanceled;
+    static inline WorldLocal<Event<>> OnWordFound;
+
+    Ref<CharacterGrid> characterGrid;
+    Ref<WordList> wordList;
+    GameRules rules;
+
+    // Cancels a game that is still in progress.
+    void SetupGame(std::shared_ptr<QDBoard> description, GAME_MODE mode,
+                   std::shared_ptr<QDMessage> message = {});
+    // The same game on a new layout. Whoever waits for its end goes on waiting.
+    void RestartGame();
+    void PauseGame();
+    // Does nothing while the board is covered or held.
+    void ResumeGame();
+    void CancelGame();
+    // A hold ends with its game at the latest.
+    void SetHold(Hold hold, bool on);
+
+    // The unfound word that these letters spell in either direction, which is then found.
+    std::optional<std::string> OnWordSelected(std::string_view letters);
+    void RefreshFoundWords();
+
+    GAME_MODE ActiveGameMode() const { return mode; }
+    GAME_STATE ActiveGameState() const { return state; }
+    // Being generated, opening, running or paused.
+    bool IsGameInProgress() const { return state != GAME_STATE::NONE && state != GAME_STATE::FINISHED; }
+    // Changes whenever a game is set up or cancelled, so that what was put off can tell it comes too late.
+    int GameNumber() const { return gameNumber; }
+
+    bool HasBoard() const { return currentQDBoard != nullptr; }
+    int GetTotalWords() const;
+    int GetFoundWords() const;
+    std::string GetCategoryName() const;
+    std::string GetCurrentBoardDificulty() const;
+    GAME_MODE GetCurrentGameMode() const { return mode; }
+    const std::shared_ptr<QDMessage>& GetCurrentMessage() const { return currentMessage; }
+    const GameInfoRecord& GetCurrentGameRecord() const { return currentGameRecord; }
+    // The largest grid intensity.
+    int GetGridColors() const;
+
+    bool GameHasTimer() const { return clock.IsTimed(); }
+    bool IsTimeRunning() const { return clock.IsRunning(); }
+    // The time left of a timed game, otherwise the time played.
+    float GetTimeLeft() const { return clock.Shown(); }
+    float GetPlayedTime() const { return clock.Played(); }
+    // The whole seconds of `GetTimeLeft`, in milliseconds.
+    int GetTimeRecord() const { return static_cast<int>(GetTimeLeft()) * 1000; }
+
+private:
+    void OnCreate() override;
+    void OnFixedStep() override;
+    void OnFocus(bool focused) override;
+    void OnPause(bool paused) override;
+
+    void Generate();
+    void InitializeGame();
+    void GiveUp();
+    void StartGame();
+    Routine After(double seconds, std::function<void()> step);
+    void Schedule(double seconds, std::function<void()> step);
+    void Halt(GAME_STATE next);
+
+    bool IsTimedMode() const;
+    bool IsBoardCovered() const;
+    void FollowCover();
+
+    void GameFinished();
+    void GameTimesUp();
+    void AnnounceResult();
+
+    FirebaseMacros::GAME_DIFFICULTY Difficulty() const;
+    void LogStatus(FirebaseMacros::GAME_STATUS status, double time = -1) const;
+
+    std::shared_ptr<QDBoard> currentQDBoard;
+    std::shared_ptr<Board> currentBoard;
+    std::shared_ptr<QDMessage> currentMessage;
+    GameInfoRecord currentGameRecord;
+    GAME_MODE mode = GAME_MODE::NONE;
+    GAME_STATE state = GAME_STATE::NONE;
+    int gameNumber = 0;
+
+    GameClock clock;
+    // What is about to happen: the opening, the start of the clock or the rating prompt.
+    RoutineHandle nextStep;
+    // Not announced yet, as the rating prompt comes first.
+    std::optional<GameEventArgs> result;
+
+    std::set<Hold> holds;
+    bool hasFocus = true;
+    bool inBackground = false;
+};
+
+}  // namespace quendale

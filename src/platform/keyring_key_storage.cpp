@@ -13,8 +13,9 @@ constexpr SecretSchema kSchema{.name = "quendale.TokenKey",
                                .flags = SECRET_SCHEMA_NONE,
                                .attributes = {{"purpose", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 
-// Blocks for as long as the keyring takes. Nothing when there is no keyring or the player keeps it locked.
-std::optional<std::string> FindOrMakeKey(const std::stop_token& stop) {
+// The key in Base64; empty when there is no keyring or the player keeps it locked. Blocks for as long as the
+// keyring takes.
+std::string FindOrMakeKey(const std::stop_token& stop) {
     g_autoptr(GCancellable) cancellable = g_cancellable_new();
     const std::stop_callback cancel(stop, [&] { g_cancellable_cancel(cancellable); });
 
@@ -22,16 +23,16 @@ std::optional<std::string> FindOrMakeKey(const std::stop_token& stop) {
     const std::unique_ptr<gchar, decltype(&secret_password_free)> stored(
         secret_password_lookup_sync(&kSchema, cancellable, &error, "purpose", "tokens", nullptr),
         secret_password_free);
-    if (error) return std::nullopt;
+    if (error) return {};
 
-    std::optional<std::string> key = stored ? crypto::DecodeBase64(stored.get()) : std::nullopt;
-    if (key && key->size() == crypto::kGcmKeySize) return key;
+    if (stored && crypto::DecodeBase64(stored.get()).value_or("").size() == crypto::kGcmKeySize)
+        return stored.get();
 
-    key = crypto::RandomBytes(crypto::kGcmKeySize);
-    const bool kept = secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Quendale token key",
-                                                 crypto::EncodeBase64(*key).c_str(), cancellable, nullptr,
-                                                 "purpose", "tokens", nullptr);
-    return kept ? key : std::nullopt;
+    const std::string fresh = crypto::EncodeBase64(crypto::RandomBytes(crypto::kGcmKeySize));
+    const bool kept =
+        secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Quendale token key", fresh.c_str(),
+                                   cancellable, nullptr, "purpose", "tokens", nullptr);
+    return kept ? fresh : "";
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ bool KeyringKeyStorage::Prepare() {
 
 std::optional<std::string> KeyringKeyStorage::Key() {
     if (!Prepare()) return std::nullopt;
-    return *keyringKey ? *keyringKey : fallback.Key();
+    return keyringKey->empty() ? fallback.Key() : crypto::DecodeBase64(*keyringKey);
 }
 
 }  // namespace quendale

@@ -23,7 +23,7 @@ private:
     BackgroundWork& work;
     FileKeyStorage fallback;
     std::optional<BackgroundWork::Job> lookUp;
-    std::shared_ptr<std::optional<std::string>> keyringKey = std::make_shared<std::optional<std::string>>();
+    std::shared_ptr<std::string> keyringKey = std::make_shared<std::string>();
 };
 
 }  // namespace quendale

@@ -17,6 +17,8 @@ class UIMenuContainer : public SafeAreaFitter {
 public:
     Ref<Button> backButton;
     Ref<LocalizedLabel> sideText;
+    // The parent of the menu windows.
+    Ref<SceneObject> content;
     // Both from `AddHiddenAnimator`: "Hidden" takes the frame away, "Reload" only what stands in it.
     Ref<Animator> animator;
     Ref<Animator> reloadAnimator;

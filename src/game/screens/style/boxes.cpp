@@ -103,17 +103,24 @@ SceneObject& ScrollColumn(SceneObject& parent, std::string name, const BoxOption
     return content;
 }
 
-SceneObject& PopupCard(SceneObject& popup, float height) {
+SceneObject& PopupCard(SceneObject& popup, std::optional<float> height) {
     constexpr float kPadding = 64;
-    popup.Transform().SetPlacement({.anchorMin = place::kTopLeft,
-                                    .anchorMax = place::kTopRight,
-                                    .position = {0, -height / 2},
-                                    .sizeDelta = {0, height}});
-    SceneObject& card = Column(
-        popup, "card",
-        {.place = place::Fill(), .surface = {Role::Card}, .gap = kWideGap, .padding = Insets::All(kPadding)});
+    popup.Transform().SetPlacement(
+        {.anchorMin = place::kLeft, .anchorMax = place::kRight, .sizeDelta = {0, height.value_or(0)}});
+    if (!height) LineUp(popup, Axis::Vertical, {.fit = true});
+    SceneObject& card =
+        Column(popup, "card", {.surface = {Role::Card}, .gap = kWideGap, .padding = Insets::All(kPadding)});
     card.Add<PointerTarget>();
     return card;
+}
+
+SceneObject& Dimmer(SceneObject& parent, std::string name) {
+    return Picture(parent, std::move(name),
+                   {.place = place::Fill(Insets::Sides(0, -kBackdropReach)),
+                    .sprite = Sprite::Box(),
+                    .paint = Role::Dim,
+                    .mode = ImageMode::Plain})
+        .Object();
 }
 
 SceneObject& Backdrop(SceneObject& screen) {

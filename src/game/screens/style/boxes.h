@@ -47,7 +47,10 @@ SceneObject& Gap(SceneObject& parent, float length);
 SceneObject& ScrollColumn(SceneObject& parent, std::string name, const BoxOptions& options = {});
 
 // Gives a popup's root this height and a card that fills it. Returns the card, a padded column.
-SceneObject& PopupCard(SceneObject& popup, float height);
+// Without a height the popup takes that of the card's content.
+SceneObject& PopupCard(SceneObject& popup, std::optional<float> height = {});
+// A veil over all that lies behind `parent`, reaching beyond the safe area.
+SceneObject& Dimmer(SceneObject& parent, std::string name);
 
 // The opaque ground of a screen, reaching beyond the safe area. No touch gets through it.
 SceneObject& Backdrop(SceneObject& screen);

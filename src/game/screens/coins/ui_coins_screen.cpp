@@ -1,0 +1,82 @@
+#include "game/screens/coins/ui_coins_screen.h"
+
+#include <string>
+#include <utility>
+
+#include "game/config/analytics_manager.h"
+#include "game/screens/coins/ui_coin_item.h"
+#include "game/wallet/coins_manager.h"
+#include "kit/ads/ads_manager.h"
+#include "kit/essentials/component_ext.h"
+
+namespace quendale {
+namespace {
+
+using FirebaseMacros::MONETIZATION_ACTION;
+
+constexpr float kPaymentDelay = 0.5f;
+
+}  // namespace
+
+void UICoinsScreen::Show(bool back, bool immediate, Completion callback) {
+    UIDefaultScreen::Show(back, immediate, std::move(callback));
+    GameAnalytics().LogScreen(FirebaseMacros::SCREEN::COINS);
+}
+
+void UICoinsScreen::OnItemPressed(const Ref<SceneObject>& from) {
+    AdsManager* const ads = AdsManager::Instance();
+    if (!ads) return;
+    const auto reward = [screen = Ref(this), from] {
+        if (screen) screen->OnRewardEarned(from);
+    };
+
+    if (ads->IsConsentRequiredForRewarded()) {
+        ads->ShowPrivacyOptionsForm("Coins_Screen", [reward](const auto&, bool personalized) {
+            if (personalized) reward();
+        });
+    } else {
+        GameAnalytics().LogMonetization(MONETIZATION_ACTION::REWARD_AD_STARTED);
+        ads->ShowRewarded(reward, [] { console::Info("rewardVideoCallback Canceled "); });
+    }
+}
+
+void UICoinsScreen::OnEnable() {
+    particles->SetActive(false);
+    UpdateCoinsValue();
+}
+
+void UICoinsScreen::OnStarted() {
+    container->DestroyChildrenNow();
+    container->Instantiate<UICoinItem>(coinVideoTemplate).Setup(*this);
+    CoinsManager::OnValueChanged->Subscribe(*this, &UICoinsScreen::UpdateCoinsValue);
+}
+
+void UICoinsScreen::OnRewardEarned(const Ref<SceneObject>& from) {
+    console::Info("rewardVideoCallback Success ");
+    GameAnalytics().LogMonetization(MONETIZATION_ACTION::REWARD_AD_WATCHED);
+    CoinsManager& wallet = CoinsManager::Instance();
+    wallet.VideoShown();
+    // The wallet does the waiting, since the player may leave this screen meanwhile.
+    ComponentExt::DelayedInvoke(
+        wallet, [screen = Ref(this), from] { screen->ItemPurchased(from); }, kPaymentDelay);
+}
+
+void UICoinsScreen::ItemPurchased(const Ref<SceneObject>& from) {
+    CoinsManager& wallet = CoinsManager::Instance();
+    const bool inSight = IsActiveAndEnabled();
+    wallet.StartAnimation(wallet.AddCoins(*CoinsManager::coinsPerOfferVideo), inSight ? from : nullptr);
+    if (!inSight) return;
+    RechargeCoins();
+    for (UICoinItem* item : container->GetAllInChildren<UICoinItem>()) item->EnableParticles();
+}
+
+void UICoinsScreen::RechargeCoins() {
+    particles->SetActive(false);
+    particles->SetActive(true);
+}
+
+void UICoinsScreen::UpdateCoinsValue() {
+    currentCoinsText->SetText(std::to_string(CoinsManager::Instance().GetAvailableCoins()));
+}
+
+}  // namespace quendale

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/ui/label.h"
+#include "game/navigation/ui_screen.h"
+
+namespace quendale {
+
+// Shows the balance and pays for a watched video.
+class UICoinsScreen final : public UIDefaultScreen {
+public:
+    Ref<SceneObject> particles;
+    Ref<Label> currentCoinsText;
+    Ref<SceneObject> container;
+    // Carries a `UICoinItem`.
+    ObjectTemplate coinVideoTemplate;
+
+    void Show(bool back, bool immediate, Completion callback) override;
+
+    // The coins will fly from `from`.
+    void OnItemPressed(const Ref<SceneObject>& from);
+
+private:
+    void OnEnable() override;
+    void OnStarted() override;
+
+    void OnRewardEarned(const Ref<SceneObject>& from);
+    void ItemPurchased(const Ref<SceneObject>& from);
+    void RechargeCoins();
+    void UpdateCoinsValue();
+};
+
+}  // namespace quendale

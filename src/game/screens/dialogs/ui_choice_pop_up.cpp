@@ -1,0 +1,45 @@
+#include "game/screens/dialogs/ui_choice_pop_up.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "game/navigation/screen_manager.h"
+#include "game/screens/style/content.h"
+
+namespace quendale {
+namespace {
+
+// A longer text shrinks, so that the buttons stay on the display.
+constexpr float kTallestText = 1000;
+
+}  // namespace
+
+bool UIChoicePopUp::Show(const PopupInput& inData, PopupClosed popupClosed) {
+    UIPopUp::Show(inData, std::move(popupClosed));
+    messageText->SetText(ValueAt<std::string>(inData, 0));
+
+    const bool labelsGiven = inData.size() > 1;
+    std::size_t next = 1;
+    for (const Choice& choice : choices) {
+        SetKey(*choice.label, labelsGiven ? "" : choice.usualKey);
+        if (labelsGiven) choice.label->SetText(ValueAt<std::string>(inData, next++));
+    }
+    backgroundExit = ValueAt(inData, next, true);
+
+    if (heightAroundText) StartRoutine(FitHeight());
+    return true;
+}
+
+void UIChoicePopUp::OnStarted() {
+    for (const Choice& choice : choices) CloseOn(*choice.button, choice.word);
+}
+
+Routine UIChoicePopUp::FitHeight() {
+    // Only after layout does the label know the width that it wraps to.
+    co_await EndOfFrame();
+    const float textHeight = std::min(messageText->PreferredSize(Axis::Vertical).value_or(0), kTallestText);
+    Transform().SetSize(Axis::Vertical, textHeight + *heightAroundText);
+    ScreenManager::Instance().UpdatePopUpHeight(GetHeight());
+}
+
+}  // namespace quendale

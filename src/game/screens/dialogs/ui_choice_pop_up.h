@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/label.h"
+#include "game/navigation/ui_pop_up.h"
+
+namespace quendale {
+
+// A message and a button for each answer. It is opened with the text, then optionally a label for every
+// button, then optionally whether a tap on the background closes it.
+class UIChoicePopUp : public UIPopUp {
+public:
+    struct Choice {
+        Ref<Button> button;
+        Ref<Label> label;
+        // The label's key when the caller gives no text for it.
+        std::string usualKey;
+        std::string word;
+    };
+
+    Ref<Label> messageText;
+    std::vector<Choice> choices;
+
+    bool Show(const PopupInput& inData, PopupClosed popupClosed) override;
+
+protected:
+    // With `heightAroundText` the popup grows with its message; without, it keeps its height.
+    UIChoicePopUp(POPUPS id, std::optional<float> heightAroundText) : heightAroundText(heightAroundText) {
+        ID = id;
+    }
+
+private:
+    void OnStarted() override;
+    Routine FitHeight();
+
+    std::optional<float> heightAroundText;
+};
+
+// Closes with "ok".
+class UIMessagePopUp final : public UIChoicePopUp {
+public:
+    UIMessagePopUp() : UIChoicePopUp(POPUPS::MESSAGE, 440) {}
+};
+
+// Closes with "ok" or "cancel".
+class UIMessageOptionPopUp final : public UIChoicePopUp {
+public:
+    UIMessageOptionPopUp() : UIChoicePopUp(POPUPS::MESSAGE_OPTIONS, 520) {}
+};
+
+// Closes with "action1", "action2" or "action3".
+class UIMessageOption3PopUp final : public UIChoicePopUp {
+public:
+    UIMessageOption3PopUp() : UIChoicePopUp(POPUPS::MESSAGE_OPTIONS3, std::nullopt) {}
+};
+
+}  // namespace quendale

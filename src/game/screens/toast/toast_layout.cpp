@@ -1,0 +1,33 @@
+#include "game/screens/toast/toast_layout.h"
+
+#include "game/navigation/hidden_animator.h"
+#include "game/screens/frame/layers.h"
+#include "game/screens/style/content.h"
+#include "kit/essentials/safe_area_fitter.h"
+
+namespace quendale {
+
+UIMessagePanel& BuildToast(SceneObject& scene) {
+    SceneObject& root = Box(AddLayer(scene, Layer::Toast, "ToastCanvas"), "UIMessagePanel");
+    auto& toast = root.Add<UIMessagePanel>();
+    toast.backgroundButton = Box(root, "backgroundButton").Add<Button>();
+
+    SceneObject& safeArea = Box(root, "safeArea");
+    safeArea.Add<SafeAreaFitter>();
+    SceneObject& panel = Row(safeArea, "panel",
+                             {.place = place::Bottom(0, Insets::All(kMargin)),
+                              .surface = {Role::Text},
+                              .gap = kGap,
+                              .padding = {kMargin, kMargin, kWideGap, kMargin}});
+    panel.Add<ContentSizeFitter>(Axis::Vertical);
+    toast.text =
+        Text(panel, "text", {.grow = 1, .paint = Role::Background, .align = Align::Start, .wrap = true});
+    IconPicture(panel, Icon::Close, 56, Role::Background);
+
+    toast.animator = AddHiddenAnimator(
+        panel, {.entry = {Change(panel, Property::Alpha, 0, 1, {.duration = 0.2f}),
+                          Change(panel, Property::ShiftY, -160, 0, {.ease = Ease::OutBack})}});
+    return toast;
+}
+
+}  // namespace quendale

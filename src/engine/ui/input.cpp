@@ -43,11 +43,12 @@ void Input::PointerDown(int id, Vec2 position) {
         Tell(earlier.mapped().target, &PointerTarget::OnPointerCancel, earlier.mapped().event);
     }
 
-    const Press press{{id, position, position}, PressTarget(position)};
-    if (!press.target) return;
+    PointerTarget* const target = PressTarget(position);
+    if (!target) return;
+    const Press press{{id, position, position}, target, Answers(*target)};
     presses[id] = press;
 
-    if (!Answers(*press.target)) return;
+    if (!press.heard) return;
     if (press.target->As<Control>() && press.target.Get() != Focus()) SetFocus(nullptr);
     Tell(press.target, &PointerTarget::OnPointerDown, press.event);
 }
@@ -60,13 +61,13 @@ void Input::PointerMove(int id, Vec2 position) {
 
     const float travelled = (position - press.event.pressPosition).Length();
     if (!press.dragDecided && travelled > kDragThreshold * Canvas::ScaleFactor()) DecideDrag(press);
-    if (press.target && Answers(*press.target)) Tell(press.target, &PointerTarget::OnDrag, press.event);
+    if (press.heard && press.target && Answers(*press.target)) Tell(press.target, &PointerTarget::OnDrag, press.event);
 }
 
 void Input::PointerUp(int id, Vec2 position) {
     PointerMove(id, position);
     const auto lifted = presses.extract(id);
-    if (!lifted || !lifted.mapped().target) return;
+    if (!lifted || !lifted.mapped().heard || !lifted.mapped().target) return;
 
     const Press& press = lifted.mapped();
     if (!Answers(*press.target)) return Tell(press.target, &PointerTarget::OnPointerCancel, press.event);
@@ -121,6 +122,7 @@ void Input::DecideDrag(Press& press) {
         FirstThat(press.target.Get(), [axis](const PointerTarget& target) { return target.WantsDrag(axis); });
     if (!taker || taker == press.target) return;
 
+    press.heard = true;
     Tell(std::exchange(press.target, taker), &PointerTarget::OnPointerCancel, press.event);
     Tell(taker, &PointerTarget::OnPointerDown, press.event);
 }

@@ -53,6 +53,8 @@ private:
     struct Press {
         PointerEvent event;
         Ref<PointerTarget> target;
+        // The target heard the press. One that only came to answer later hears nothing of it.
+        bool heard = false;
         bool dragDecided = false;
     };
 

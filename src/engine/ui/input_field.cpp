@@ -99,6 +99,7 @@ void InputField::OnStart() {
 
 void InputField::OnLateFrame() {
     if (!IsInteractable()) Unfocus();
+    if (label && RoomFor(*label) != room) Show();
     if (caret)
         caret->SetActive(focused && std::fmod(Time().real - blinkStart, kBlinkPeriod) < kBlinkPeriod / 2);
 }
@@ -127,8 +128,8 @@ void InputField::Replace(std::size_t first, std::size_t last, std::string_view t
     std::u32string head = utf8::Decode(NormalizeNfc(utf8::Encode(letters.substr(0, first) + Admitted(text))));
     const std::u32string tail = letters.substr(last);
     if (characterLimit > 0) {
-        const std::size_t room = characterLimit - std::min(characterLimit, tail.size());
-        head.resize(std::min(head.size(), std::max(room, first)));
+        const std::size_t allowed = characterLimit - std::min(characterLimit, tail.size());
+        head.resize(std::min(head.size(), std::max(allowed, first)));
     }
 
     const std::u32string before = std::exchange(letters, head + tail);
@@ -159,6 +160,7 @@ void InputField::Show() {
     if (placeholder) placeholder->SetActive(letters.empty() && composition.empty());
     if (caret) caret->SetActive(focused);
     if (!label) return;
+    room = RoomFor(*label);
     SetLabel();
     FollowCaret();
 }
@@ -174,10 +176,9 @@ void InputField::SetLabel() {
     // A trailing blank takes no room, and shows where the next letter would go.
     const std::u32string probe = shown + U' ';
     if (!style.font) style.font = Font::Default();
-    const Vec2 box = RoomFor(*label);
-    const TextLayout natural = LayOutText(probe, style, {style.wrap ? box.x : kUnbounded, kUnbounded});
-    const Vec2 size{style.wrap ? box.x : std::max(box.x, std::ceil(natural.letters.back().origin.x)),
-                    std::max(box.y, std::ceil(natural.bounds.Height()))};
+    const TextLayout natural = LayOutText(probe, style, {style.wrap ? room.x : kUnbounded, kUnbounded});
+    const Vec2 size{style.wrap ? room.x : std::max(room.x, std::ceil(natural.letters.back().origin.x)),
+                    std::max(room.y, std::ceil(natural.bounds.Height()))};
     label->Transform().SetPlacement(
         {place::kTopLeft, place::kTopLeft, place::kTopLeft, {kCaretRoom, 0}, size});
 
@@ -191,16 +192,15 @@ void InputField::SetLabel() {
 
 void InputField::FollowCaret() {
     RectTransform& text = label->Transform();
-    const Vec2 box = RoomFor(*label);
     const Vec2 stop = stops.at(caretIndex + composition.size());
     const float halfLine = LineHeight() / 2;
 
     Vec2 shift = focused ? text.Shift() : Vec2{};
     if (focused) {
-        shift.x = std::min(std::max(shift.x, -stop.x), box.x - stop.x);
-        shift.y = std::min(std::max(shift.y, halfLine - stop.y - box.y), -halfLine - stop.y);
+        shift.x = std::min(std::max(shift.x, -stop.x), room.x - stop.x);
+        shift.y = std::min(std::max(shift.y, halfLine - stop.y - room.y), -halfLine - stop.y);
     }
-    const Vec2 hidden = text.Size() - box;
+    const Vec2 hidden = text.Size() - room;
     text.SetShift(
         {std::min(std::max(shift.x, -hidden.x), 0.0f), std::max(std::min(shift.y, hidden.y), 0.0f)});
 

@@ -53,7 +53,6 @@ public:
 private:
     void OnStart() override;
     void OnLateFrame() override;
-    void OnResized() override { Show(); }
     void OnDisable() override;
 
     std::u32string Admitted(std::string_view text) const;
@@ -74,6 +73,7 @@ private:
     // The centre of the caret before each shown letter and after the last, from the label's upper-left
     // corner.
     std::vector<Vec2> stops;
+    Vec2 room;
     bool focused = false;
     double blinkStart = 0;
 };

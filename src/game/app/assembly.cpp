@@ -1,12 +1,16 @@
 #include "game/app/assembly.h"
 
-#include "engine/ui/canvas.h"
+#include "game/app/main_scene.h"
+#include "game/app/splash_manager.h"
+#include "game/screens/style/paint.h"
 
 namespace quendale {
 
 void AssembleGame(World& world) {
-    world.AddScene([](SceneObject& scene) { scene.AddChild("Canvas").Add<Canvas>(); });
-    world.LoadScene(0);
+    world.SetBackgroundColor(ColorOf(Role::Background));
+    world.AddScene(BuildSplash);
+    world.AddScene(BuildMainScene);
+    world.LoadScene(kSplashScene);
 }
 
 }  // namespace quendale

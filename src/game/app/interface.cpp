@@ -1,0 +1,43 @@
+#include "game/app/interface.h"
+
+#include "engine/ui/canvas.h"
+#include "game/config/shell_builder.h"
+#include "game/navigation/screen_manager.h"
+#include "game/screens/dialogs/dialogs_layout.h"
+#include "game/screens/frame/frame_layout.h"
+#include "game/screens/title/ui_title_screen.h"
+#include "game/screens/toast/toast_layout.h"
+
+namespace quendale {
+namespace {
+
+void AddFullScreens(ScreenManager& manager, SceneObject& canvas) {
+    manager.screens.emplace_back(BuildTitleScreen(canvas));
+}
+
+void AddMenuWindows([[maybe_unused]] ScreenManager& manager, [[maybe_unused]] SceneObject& frame) {}
+
+void AddPopups(ScreenManager& manager, SceneObject& container) {
+    manager.popups.emplace_back(BuildMessagePopup(container));
+    manager.popups.emplace_back(BuildMessageOptionPopup(container));
+    manager.popups.emplace_back(BuildMessageOption3Popup(container));
+    manager.popups.emplace_back(BuildRewardCoinsPopup(container));
+}
+
+}  // namespace
+
+void BuildInterface(SceneObject& scene) {
+    ScreenManager& manager = scene.AddChildWith<ScreenManager>();
+    SceneObject& canvas = scene.AddChild("Canvas");
+    canvas.Add<Canvas>();
+    BuildMenuBackground(canvas);
+
+    AddFullScreens(manager, canvas);
+    manager.menuContainer = BuildMenuFrame(canvas);
+    AddMenuWindows(manager, *manager.menuContainer->content);
+    manager.popupContainer = BuildPopupContainer(canvas);
+    AddPopups(manager, *manager.popupContainer->contentSizeTransform);
+    manager.messageView = BuildToast(scene);
+}
+
+}  // namespace quendale

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <ranges>
 #include <utility>
+
+#include "platform/console.h"
 
 namespace quendale {
 namespace {
@@ -12,7 +16,9 @@ namespace {
 constexpr std::array kLadder{2, 3, 4, 6, 8, 11, 16, 23, 32, 45, 64, 90, 128, 181, 256, 362, 512, 724};
 constexpr float kOversampling = 1.5f;
 // Beyond this many pixels a slightly softer edge goes unnoticed.
-constexpr float kOversamplingLimit = 256;
+constexpr float kOversamplingLimit = 128;
+// A picture of this size takes a fraction of a millisecond.
+constexpr int kQuickSize = 90;
 
 constexpr Rect kUnitSquare{{0, 0}, {1, 1}};
 // Filtering fades an edge out over this much of a clear frame.
@@ -27,6 +33,10 @@ int Rung(float pixels) {
 
 int RasterSize(float pixels) {
     return Rung(std::max(pixels, std::min(pixels * kOversampling, kOversamplingLimit)));
+}
+
+const std::filesystem::path& FileOf(Sprite sprite) {
+    return std::get<Sprite::File>(sprite.GetSource()).path;
 }
 
 float ToQuarters(float pixels) {
@@ -64,6 +74,18 @@ Stamp Atlas::Cached(std::map<Key, Stamp>& cache, const Key& key, Make make) {
     return cache[key] = stamp;
 }
 
+void Atlas::BeginFrame(Finish frameFinish) {
+    finish = frameFinish;
+    for (auto& [key, bitmap] : pending) {
+        if (bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+        const Bitmap framed = bitmap.get();
+        if (pictures.contains(key)) continue;
+        const Stamp stamp = StorePicture(key, framed);
+        pictures[key] = stamp;
+    }
+    std::erase_if(pending, [](const auto& entry) { return !entry.second.valid(); });
+}
+
 Stamp Atlas::Solid() {
     if (!solid) solid = Store(Framed({1, 1, {Pixel{.a = 255}}}, Frame::Repeated), kUnitSquare, 0);
     return *solid;
@@ -80,15 +102,12 @@ Stamp Atlas::Letter(Font font, char32_t letter, float pixels) {
 }
 
 Stamp Atlas::Picture(Sprite sprite, float pixels, Frame frame) {
-    const int size = RasterSize(pixels);
-    return Cached(pictures, {sprite, size, frame}, [&] {
-        const Vec2 shape = sprite.Size() / std::max(sprite.Size().x, sprite.Size().y);
-        const auto side = [&](float share) { return std::max(1, static_cast<int>(share * size)); };
-        const auto& file = std::get<Sprite::File>(sprite.GetSource()).path;
-        const Bitmap bitmap = rasteriser.RasterisePicture(file, side(shape.x), side(shape.y));
-        if (bitmap.pixels.empty()) return Stamp{};
-        return Store(Framed(bitmap, frame), kUnitSquare, frame == Frame::Clear ? kFadeMargin : 0);
-    });
+    const PictureKey key{sprite, frame, RasterSize(pixels)};
+    if (finish == Finish::Final || key.size <= kQuickSize || pictures.contains(key)) return SharpPicture(key);
+
+    const Stamp standIn = StandIn(key);
+    if (!pending.contains(key)) pending[key] = std::async(std::launch::async, RasteriseFramed, std::ref(rasteriser), key);
+    return standIn;
 }
 
 Stamp Atlas::Corner(float pixels, float radius, float outline) {
@@ -99,6 +118,34 @@ Stamp Atlas::Corner(float pixels, float radius, float outline) {
         const float extent = (reach + 1.0f) / reach;
         return Store(RasteriseCorner(reach, radiusPixels, outlinePixels), {{}, {extent, extent}}, 0);
     });
+}
+
+Bitmap Atlas::RasteriseFramed(Rasteriser& rasteriser, PictureKey key) {
+    const Vec2 natural = key.sprite.Size();
+    const Vec2 size = natural / std::max(natural.x, natural.y) * key.size;
+    const auto whole = [](float side) { return std::max(1, static_cast<int>(side)); };
+    const Bitmap bitmap = rasteriser.RasterisePicture(FileOf(key.sprite), whole(size.x), whole(size.y));
+    return bitmap.pixels.empty() ? bitmap : Framed(bitmap, key.frame);
+}
+
+Stamp Atlas::StorePicture(const PictureKey& key, const Bitmap& framed) {
+    if (!framed.pixels.empty()) return Store(framed, kUnitSquare, key.frame == Frame::Clear ? kFadeMargin : 0);
+    console::Error("The picture {} cannot be read", FileOf(key.sprite).string());
+    return {};
+}
+
+Stamp Atlas::SharpPicture(const PictureKey& key) {
+    return Cached(pictures, key, [&] { return StorePicture(key, RasteriseFramed(rasteriser, key)); });
+}
+
+// The largest size of the picture that is at hand, or else one that is quickly made.
+Stamp Atlas::StandIn(const PictureKey& key) {
+    for (const int size : kLadder | std::views::reverse) {
+        if (size <= kQuickSize) break;
+        const auto found = pictures.find({key.sprite, key.frame, size});
+        if (found != pictures.end()) return found->second;
+    }
+    return SharpPicture({key.sprite, key.frame, kQuickSize});
 }
 
 Stamp Atlas::Store(const Bitmap& framed, const Rect& area, float margin) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -18,6 +19,14 @@ struct Stamp {
     Rect uv;
 };
 
+enum class Finish {
+    // Every shape is as sharp as it gets.
+    Final,
+    // The frame does not wait for a large picture: that is rasterised on another thread, and meanwhile a
+    // coarser one stands in.
+    Prompt,
+};
+
 // Keeps letters, pictures and corners in the one texture, rasterised for the size in `pixels` at which they
 // are shown.
 //
@@ -28,6 +37,10 @@ class Atlas {
 public:
     // A full atlas starts afresh. `beforeReset` must draw whatever still refers to it.
     Atlas(Rasteriser& rasteriser, Gpu& gpu, std::function<void()> beforeReset);
+
+    // Takes in the pictures that have become ready.
+    void BeginFrame(Finish frameFinish);
+    bool AwaitsPictures() const { return !pending.empty(); }
 
     // Opaque white all over.
     Stamp Solid();
@@ -40,6 +53,19 @@ public:
     Stamp Corner(float pixels, float radius, float outline);
 
 private:
+    struct PictureKey {
+        Sprite sprite;
+        Frame frame = Frame::Clear;
+        int size = 0;
+
+        auto operator<=>(const PictureKey&) const = default;
+    };
+
+    static Bitmap RasteriseFramed(Rasteriser& rasteriser, PictureKey key);
+    Stamp StorePicture(const PictureKey& key, const Bitmap& framed);
+    Stamp SharpPicture(const PictureKey& key);
+    Stamp StandIn(const PictureKey& key);
+
     template <class Key, class Make>
     Stamp Cached(std::map<Key, Stamp>& cache, const Key& key, Make make);
     // Stores a framed bitmap whose inside covers `area`. The stamp takes in `margin` pixels of the frame.
@@ -51,8 +77,10 @@ private:
     ShelfPacker packer;
     std::optional<Stamp> solid;
     std::map<std::tuple<char32_t, int, Font>, Stamp> letters;
-    std::map<std::tuple<Sprite, int, Frame>, Stamp> pictures;
+    std::map<PictureKey, Stamp> pictures;
     std::map<std::tuple<int, float, float>, Stamp> corners;
+    Finish finish = Finish::Final;
+    std::map<PictureKey, std::future<Bitmap>> pending;
 };
 
 }  // namespace quendale

@@ -21,7 +21,7 @@ public:
 
     virtual ~Rasteriser() = default;
     virtual Letter RasteriseLetter(Font font, char32_t letter, int size) = 0;
-    // The whole picture, at no more than this size.
+    // The whole picture, at no more than this size. It may be called on any thread.
     virtual Bitmap RasterisePicture(const std::filesystem::path& file, int width, int height) = 0;
 };
 

@@ -66,9 +66,10 @@ Slices Slice(const Rect& rect, float reach, const Stamp& corner, Axis axis) {
 Batcher::Batcher(Rasteriser& rasteriser, Gpu& gpu)
     : gpu(gpu), mesh(gpu), atlas(rasteriser, gpu, [this] { mesh.Flush(); }) {}
 
-int Batcher::Draw(const DrawList& frame) {
+int Batcher::Draw(const DrawList& frame, Finish finish) {
     gpu.Clear(ToPixel(frame.background.WithAlpha(1)));
     mesh.Begin(frame.size.y);
+ atlas.BeginFrame(finish);
     for (const DrawItem& item : frame.items) {
         if (!item.transform.Inverse()) continue;
         const Brush brush{ToPixel(item.color), item.clip};

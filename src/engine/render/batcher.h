@@ -15,7 +15,9 @@ public:
     Batcher& operator=(const Batcher&) = delete;
 
     // Returns the number of draw calls: one, and one more whenever the atlas ran full.
-    int Draw(const DrawList& frame);
+    int Draw(const DrawList& frame, Finish finish = Finish::Final);
+    // Whether drawing the same frame again may soon give a sharper picture.
+    bool AwaitsPictures() const { return atlas.AwaitsPictures(); }
 
 private:
     void Add(const GlyphShape& glyph, const Affine& transform, const Brush& brush);

@@ -6,6 +6,9 @@
 namespace quendale {
 namespace {
 
+// Below this opacity, rounding in the picture's reader has darkened a pixel's colour.
+constexpr int kFaint = 32;
+
 // Spreads colour by one pixel, between those that lie `stride` apart.
 void Bleed(std::vector<Pixel>& pixels, std::vector<char>& coloured, std::size_t stride) {
     const std::vector<char> before = coloured;
@@ -13,7 +16,7 @@ void Bleed(std::vector<Pixel>& pixels, std::vector<char>& coloured, std::size_t 
         const std::size_t first = second - stride;
         if (before[first] == before[second]) continue;
         const auto [from, to] = before[first] ? std::pair(first, second) : std::pair(second, first);
-        pixels[to] = {pixels[from].r, pixels[from].g, pixels[from].b, 0};
+        pixels[to] = {pixels[from].r, pixels[from].g, pixels[from].b, pixels[to].a};
         coloured[to] = true;
     }
 }
@@ -34,7 +37,7 @@ Bitmap Framed(const Bitmap& bitmap, Frame frame) {
     }
 
     std::vector<char> coloured(framed.pixels.size());
-    std::ranges::transform(framed.pixels, coloured.begin(), [](Pixel pixel) { return pixel.a > 0; });
+    std::ranges::transform(framed.pixels, coloured.begin(), [](Pixel pixel) { return pixel.a >= kFaint; });
     Bleed(framed.pixels, coloured, 1);
     Bleed(framed.pixels, coloured, framed.width);
     return framed;

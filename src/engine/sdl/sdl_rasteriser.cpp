@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "engine/sdl/surface.h"
-#include "platform/console.h"
 
 namespace quendale {
 namespace {
@@ -77,10 +76,7 @@ Rasteriser::Letter SdlRasteriser::RasteriseLetter(Font font, char32_t letter, in
 }
 
 Bitmap SdlRasteriser::RasterisePicture(const std::filesystem::path& file, int width, int height) {
-    Bitmap bitmap = file.extension() == ".svg" ? ReadSvg(file, width, height) : ReadPng(file, width, height);
-    if (bitmap.pixels.empty())
-        console::Error("The picture {} cannot be read: {}", file.string(), IMG_GetError());
-    return bitmap;
+    return file.extension() == ".svg" ? ReadSvg(file, width, height) : ReadPng(file, width, height);
 }
 
 }  // namespace quendale

@@ -51,8 +51,8 @@ void SdlWindow::SetVsync(bool on) {
 }
 
 void SdlWindow::Present(const DrawList& frame) {
-    batcher->Draw(frame);
-    SDL_RenderPresent(renderer.get());
+    batcher->Draw(frame, Finish::Prompt);
+ SDL_RenderPresent(renderer.get());
 }
 
 int SdlWindow::SavePng(const DrawList& frame, const Rect& region, const std::filesystem::path& file) {

@@ -25,6 +25,8 @@ public:
     void SetVsync(bool on);
 
     void Present(const DrawList& frame);
+    // Whether the latest frame showed coarse stand-ins, and should be presented again.
+    bool AwaitsPictures() const { return batcher->AwaitsPictures(); }
     int SavePng(const DrawList& frame, const Rect& region, const std::filesystem::path& file) override;
     // Makes the atlas anew, after the graphics device has lost it.
     void RestoreTextures();

@@ -41,7 +41,8 @@ public:
 void SetHints() {
     // Left to itself, SDL falls back on a driver that shows nothing.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, EnvironmentVariable("WAYLAND_DISPLAY").empty() ? "x11" : "x11,wayland");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
+ SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -152,7 +153,7 @@ void WindowHost::Advance() {
 
 bool WindowHost::Draw() {
     const bool changed = recorder.Record();
-    if (!std::exchange(exposed, false) && !changed) return false;
+    if (!std::exchange(exposed, false) && !changed && !window->AwaitsPictures()) return false;
     window->Present(recorder.Frame());
     return true;
 }

@@ -1,0 +1,84 @@
+#include "engine/sdl/window_host.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "engine/scene/audio_source.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/place.h"
+#include "engine/ui/pointer_target.h"
+#include "platform/files.h"
+#include "support/scoped_variable.h"
+#include "support/world_test.h"
+
+namespace quendale {
+namespace {
+
+void Send(SDL_Event event) {
+    SDL_PushEvent(&event);
+}
+
+void SendWindowEvent(SDL_WindowEventID kind) {
+    Send({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(kind)}});
+}
+
+void SendMouse(Uint8 state, int x, int y) {
+    const Uint32 type = state == SDL_PRESSED ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    Send({.button = {.type = type, .button = SDL_BUTTON_LEFT, .state = state, .x = x, .y = y}});
+}
+
+class Witness : public Button {
+public:
+    std::vector<std::string> heard;
+
+private:
+    void OnClick(const PointerEvent&) override { heard.emplace_back("click"); }
+    void OnFrame() override { heard.emplace_back("frame"); }
+    void OnPause(bool paused) override { heard.emplace_back(paused ? "pause" : "resume"); }
+};
+
+class Window : public WorldTest {
+protected:
+    ScopedVariable video{"SDL_VIDEODRIVER", "offscreen"};
+    ScopedVariable audio{"SDL_AUDIODRIVER", "dummy"};
+    WindowHost host{*world, {.size = Vec2{270, 480}}};
+};
+
+TEST_F(Window, HandsOnClicksAndPausesAndQuitsOnASignal) {
+    Witness& top = Spawn<Canvas>().Object().AddChild("top", place::Top(400)).Add<Witness>();
+    SendMouse(SDL_PRESSED, 100, 50);
+    SendMouse(SDL_RELEASED, 100, 50);
+    SendMouse(SDL_PRESSED, 100, 430);
+    SendMouse(SDL_RELEASED, 100, 430);
+
+    SendMouse(SDL_PRESSED, 100, 50);
+    SendWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    SendWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    SendMouse(SDL_RELEASED, 100, 50);
+    std::raise(SIGTERM);
+
+    host.Run();
+    EXPECT_THAT(top.heard, testing::ElementsAre("click", "pause", "frame", "resume", "frame"));
+}
+
+TEST_F(Window, PlaysSoundsSideBySideAndAVoiceCutsOnlyItsOwn) {
+    AudioDevice& device = Service<AudioDevice>();
+    const auto play = [&](const char* name) { return device.Play({AssetsFolder() / "sounds" / name}, 1, true); };
+    auto oldMusic = play("music.ogg");
+    auto first = play("pop.wav");
+    const auto music = play("music.ogg");
+    const auto second = play("pop.wav");
+    EXPECT_TRUE(first->IsPlaying());
+    EXPECT_FALSE(oldMusic->IsPlaying());
+
+    first.reset();
+    oldMusic.reset();
+    EXPECT_TRUE(second->IsPlaying());
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_EQ(play("missing.wav"), nullptr);
+}
+
+}  // namespace
+}  // namespace quendale

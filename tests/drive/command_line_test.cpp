@@ -25,10 +25,12 @@ protected:
 
     Outcome Run(std::string_view program, std::string_view arguments, std::string_view input = "") {
         WriteFileAtomically(home / "in", input);
-        const std::string command = fmt::format("cd '{0}' && env -i HOME='{0}' '{1}' {2} <in >out 2>err", home.Path().string(),
-                                                (AssetsFolder().parent_path() / program).string(), arguments);
+        const std::string command =
+            fmt::format("cd '{0}' && env -i HOME='{0}' '{1}' {2} <in >out 2>err", home.Path().string(),
+                        (AssetsFolder().parent_path() / program).string(), arguments);
         const int status = std::system(command.c_str());
-        return {WEXITSTATUS(status), *ReadFile(home / "out"), Split(*ReadFile(home / "err"), '\n', EmptyPieces::Drop)};
+        return {WEXITSTATUS(status), *ReadFile(home / "out"),
+                Split(*ReadFile(home / "err"), '\n', EmptyPieces::Drop)};
     }
 
     void ExpectRefusal(std::string_view program, std::string_view arguments, const std::string& complaint) {
@@ -67,7 +69,8 @@ TEST_F(CommandLine, HelpAndVersionStartNoGame) {
 TEST_F(CommandLine, TheSameSeedGivesTheDriverTheSameRun) {
     const auto lastAnswer = [&](std::string_view folder) {
         const Outcome outcome =
-            Run("quendale-drive", fmt::format("--data-dir {} --seed 7 --now 2026-03-14T10:00:00", folder), "wait 10\nview\n");
+            Run("quendale-drive", fmt::format("--data-dir {} --seed 7 --now 2026-03-14T10:00:00", folder),
+                "wait 10\nview\n");
         EXPECT_EQ(outcome.status, EXIT_SUCCESS);
         return Split(outcome.out, '\n').at(1);
     };

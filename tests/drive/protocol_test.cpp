@@ -67,8 +67,8 @@ TEST_F(Protocol, ViewListsWhatCanBeSeenAndWhatATapWouldWork) {
 
 TEST_F(Protocol, WorksThePointerTheKeyboardAndTheClock) {
     const Typist& field = Box("field", 0).Add<Typist>();
-    for (const char* line : {"down 50 0", "blur", "focus", "up 50 0", "type lost", "tap 50 0", "type  Grüße  x", "key backspace",
-                             "clock 2027-01-02T03:04:05"}) {
+    for (const char* line : {"down 50 0", "blur", "focus", "up 50 0", "type lost", "tap 50 0",
+                             "type  Grüße  x", "key backspace", "clock 2027-01-02T03:04:05"}) {
         EXPECT_EQ(Run(line), Json::object()) << line;
     }
     EXPECT_EQ(field.typed, " Grüße  ");
@@ -82,9 +82,26 @@ TEST_F(Protocol, WorksThePointerTheKeyboardAndTheClock) {
 
 TEST_F(Protocol, AnswersABadCommandWithAnErrorAndRunsNoFrame) {
     const std::uint64_t frame = Time().frame;
-    for (const char* line : {"", "dance", "wait", "wait nan", "wait -1", "wait 1e30", "wait 1 2", "tap 5", "tap inf 5", "tap -5 5",
-                             "move 1e20 0", "wheel 5 5 x", "type", "type \xff", "key f1", "clock 2026-02-30T10:00:00", "view all",
-                             "shot", "shot /dev/null/frame.png", "quit now"}) {
+    for (const char* line : {"",
+                             "dance",
+                             "wait",
+                             "wait nan",
+                             "wait -1",
+                             "wait 1e30",
+                             "wait 1 2",
+                             "tap 5",
+                             "tap inf 5",
+                             "tap -5 5",
+                             "move 1e20 0",
+                             "wheel 5 5 x",
+                             "type",
+                             "type \xff",
+                             "key f1",
+                             "clock 2026-02-30T10:00:00",
+                             "view all",
+                             "shot",
+                             "shot /dev/null/frame.png",
+                             "quit now"}) {
         EXPECT_TRUE(Run(line).contains("error")) << line;
     }
     EXPECT_EQ(Time().frame, frame);

@@ -28,7 +28,8 @@ struct TileScene {
             const Vec2 offset = Vec2(i % kColumns, i / kColumns) * 43;
             SceneObject& tile = canvas.AddChild("tile", place::At(place::kBottomLeft, {40, 40}, offset));
             tile.Add<Image>(Sprite::RoundedBox(10), ImageMode::Sliced);
-            tile.AddChild("letter", place::Fill()).Add<Label>(std::string(1, 'A' + i % 26), TextStyle{.size = 28});
+            tile.AddChild("letter", place::Fill())
+                .Add<Label>(std::string(1, 'A' + i % 26), TextStyle{.size = 28});
         }
         RunFrame();
     }

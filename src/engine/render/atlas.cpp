@@ -106,7 +106,8 @@ Stamp Atlas::Picture(Sprite sprite, float pixels, Frame frame) {
     if (finish == Finish::Final || key.size <= kQuickSize || pictures.contains(key)) return SharpPicture(key);
 
     const Stamp standIn = StandIn(key);
-    if (!pending.contains(key)) pending[key] = std::async(std::launch::async, RasteriseFramed, std::ref(rasteriser), key);
+    if (!pending.contains(key))
+        pending[key] = std::async(std::launch::async, RasteriseFramed, std::ref(rasteriser), key);
     return standIn;
 }
 
@@ -129,7 +130,8 @@ Bitmap Atlas::RasteriseFramed(Rasteriser& rasteriser, PictureKey key) {
 }
 
 Stamp Atlas::StorePicture(const PictureKey& key, const Bitmap& framed) {
-    if (!framed.pixels.empty()) return Store(framed, kUnitSquare, key.frame == Frame::Clear ? kFadeMargin : 0);
+    if (!framed.pixels.empty())
+        return Store(framed, kUnitSquare, key.frame == Frame::Clear ? kFadeMargin : 0);
     console::Error("The picture {} cannot be read", FileOf(key.sprite).string());
     return {};
 }

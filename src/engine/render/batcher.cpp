@@ -69,7 +69,7 @@ Batcher::Batcher(Rasteriser& rasteriser, Gpu& gpu)
 int Batcher::Draw(const DrawList& frame, Finish finish) {
     gpu.Clear(ToPixel(frame.background.WithAlpha(1)));
     mesh.Begin(frame.size.y);
- atlas.BeginFrame(finish);
+    atlas.BeginFrame(finish);
     for (const DrawItem& item : frame.items) {
         if (!item.transform.Inverse()) continue;
         const Brush brush{ToPixel(item.color), item.clip};

@@ -33,8 +33,8 @@ struct Bitmap {
 // What the frame of one pixel around a bitmap holds, for filtering to read at its edges.
 enum class Frame { Clear, Repeated };
 
-// The bitmap in its frame. Clear and faint pixels take the colour of a visible neighbour, so that filtering leaves no
-// fringe.
+// The bitmap in its frame. Clear and faint pixels take the colour of a visible neighbour, so that filtering
+// leaves no fringe.
 Bitmap Framed(const Bitmap& bitmap, Frame frame);
 
 // Averages a bitmap down to a size that is no larger than its own.

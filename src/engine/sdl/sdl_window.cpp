@@ -52,7 +52,7 @@ void SdlWindow::SetVsync(bool on) {
 
 void SdlWindow::Present(const DrawList& frame) {
     batcher->Draw(frame, Finish::Prompt);
- SDL_RenderPresent(renderer.get());
+    SDL_RenderPresent(renderer.get());
 }
 
 int SdlWindow::SavePng(const DrawList& frame, const Rect& region, const std::filesystem::path& file) {

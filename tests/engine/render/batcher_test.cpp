@@ -26,7 +26,8 @@ public:
 
 private:
     static Bitmap Block(int width, int height, std::uint8_t grey) {
-        return {width, height, std::vector(static_cast<std::size_t>(width) * height, Pixel{grey, grey, grey, 255})};
+        return {width, height,
+                std::vector(static_cast<std::size_t>(width) * height, Pixel{grey, grey, grey, 255})};
     }
 
     std::thread::id frameThread = std::this_thread::get_id();
@@ -38,7 +39,8 @@ public:
     int TextureSize() const override { return texture.width; }
     void Upload(int x, int y, const Bitmap& bitmap) override {
         ASSERT_LE(std::max(x + bitmap.width, y + bitmap.height), texture.width);
-        for (int row = 0; row < bitmap.height; ++row) std::copy_n(&bitmap.At(0, row), bitmap.width, &texture.At(x, y + row));
+        for (int row = 0; row < bitmap.height; ++row)
+            std::copy_n(&bitmap.At(0, row), bitmap.width, &texture.At(x, y + row));
     }
     void Clear(Pixel) override {
         corners.clear();
@@ -84,7 +86,9 @@ protected:
 TEST_F(Batching, ClipsTurnedShapesWithoutAnotherDrawCall) {
     const SpriteShape box{Sprite::RoundedBox(20), Rect::Around({}, {600, 600}), ImageMode::Sliced};
     const Affine turned = Affine::From({500, 500}, {1, 1}, 30);
-    EXPECT_EQ(Draw({{box, turned, kWhite, {{400, 400}, {500, 500}}}, {box, turned, kWhite, {{500, 500}, {700, 550}}}}), 1);
+    EXPECT_EQ(Draw({{box, turned, kWhite, {{400, 400}, {500, 500}}},
+                    {box, turned, kWhite, {{500, 500}, {700, 550}}}}),
+              1);
     EXPECT_NEAR(gpu.Area(), 100 * 100 + 200 * 50, 1);
 }
 
@@ -106,17 +110,20 @@ TEST_F(Batching, DrawsEveryLetterRightWhenTheAtlasRunsFullInMidFrame) {
     }
 
     // The first of these frames may fill the atlas once more.
- items.resize(5);
- Draw(items);
- Draw(items);
+    items.resize(5);
+    Draw(items);
+    Draw(items);
     const int rasterised = rasteriser.letters;
     EXPECT_EQ(Draw(items), 1);
     EXPECT_EQ(rasteriser.letters, rasterised);
 }
 
 TEST_F(Batching, ShowsACoarsePictureAtOnceAndTheSharpOneWhenItIsReady) {
-    const DrawItem picture{SpriteShape{Sprite::FromFile("large.svg"), {{10, 10}, {360, 360}}}, {}, kWhite, kDisplay};
-    const auto texelsAcross = [&] { return (gpu.corners.at(1).uv.x - gpu.corners.at(0).uv.x) * gpu.TextureSize(); };
+    const DrawItem picture{
+        SpriteShape{Sprite::FromFile("large.svg"), {{10, 10}, {360, 360}}}, {}, kWhite, kDisplay};
+    const auto texelsAcross = [&] {
+        return (gpu.corners.at(1).uv.x - gpu.corners.at(0).uv.x) * gpu.TextureSize();
+    };
 
     Draw({picture}, Finish::Prompt);
     EXPECT_LT(texelsAcross(), 100);
@@ -127,11 +134,12 @@ TEST_F(Batching, ShowsACoarsePictureAtOnceAndTheSharpOneWhenItIsReady) {
 
 TEST_F(Batching, SkipsShapesWithoutAFiniteArea) {
     const SpriteShape disc{Sprite::Disc(), {{}, {50, 50}}};
-    EXPECT_EQ(Draw({{disc, Affine::From({}, {0, 1}, 0), kWhite, kDisplay},
-                    {disc, Affine::From({}, {NAN, 1}, 0), kWhite, kDisplay},
-                    {disc, Affine::From({NAN, 0}, {1, 1}, 0), kWhite, kDisplay},
-                    {SpriteShape{Sprite::Disc(), {{}, {INFINITY, 5}}, ImageMode::Tiled}, {}, kWhite, kDisplay}}),
-              0);
+    EXPECT_EQ(
+        Draw({{disc, Affine::From({}, {0, 1}, 0), kWhite, kDisplay},
+              {disc, Affine::From({}, {NAN, 1}, 0), kWhite, kDisplay},
+              {disc, Affine::From({NAN, 0}, {1, 1}, 0), kWhite, kDisplay},
+              {SpriteShape{Sprite::Disc(), {{}, {INFINITY, 5}}, ImageMode::Tiled}, {}, kWhite, kDisplay}}),
+        0);
 }
 
 }  // namespace

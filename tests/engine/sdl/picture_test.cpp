@@ -13,19 +13,23 @@ constexpr Rect kDisplay{{0, 0}, {kSide, kSide}};
 class Picture : public WorldTest {
 protected:
     template <class Shape>
-    void Draw(const Shape& shape, Color color = kWhite, const Affine& transform = {}, Color background = kBlack) {
+    void Draw(const Shape& shape, Color color = kWhite, const Affine& transform = {},
+              Color background = kBlack) {
         capture.SavePng({kDisplay.Size(), background, {{shape, transform, color, kDisplay}}}, kDisplay, file);
         picture = SdlRasteriser().RasterisePicture(file, kSide, kSide);
     }
 
     Sprite Svg(std::string_view content) {
-        WriteFileAtomically(dataFolder / "sprite.svg", fmt::format(R"(<svg width="30" height="17">{}</svg>)", content));
+        WriteFileAtomically(dataFolder / "sprite.svg",
+                            fmt::format(R"(<svg width="30" height="17">{}</svg>)", content));
         return Sprite::FromFile(dataFolder / "sprite.svg");
     }
 
     // From the lower left.
     int Red(int x, int y) const { return picture.At(x, kSide - 1 - y).r; }
-    auto Reds() const { return picture.pixels | std::views::transform([](Pixel pixel) { return int{pixel.r}; }); }
+    auto Reds() const {
+        return picture.pixels | std::views::transform([](Pixel pixel) { return int{pixel.r}; });
+    }
 
     float Ink() const {
         float ink = 0;
@@ -50,7 +54,7 @@ TEST_F(Picture, ATurnedRoundedBoxHasSoftEdgesAndNoSeams) {
     const SpriteShape box{Sprite::RoundedBox(15), Rect::Around({}, {70, 50}), ImageMode::Sliced};
     Draw(box, kWhite.WithAlpha(0.5f), Affine::From({50, 50}, {1, 1}, 20));
 
-    const float area = 70 * 50 - (4 - std::numbers::pi_v<float>) * 15 * 15;
+    const float area = 70 * 50 - (4 - std::numbers::pi_v<float>)*15 * 15;
     EXPECT_NEAR(Ink(), area / 2, 12);
     EXPECT_LE(std::ranges::max(Reds()), 129);
     for (int x = 20; x < 80; ++x) EXPECT_NEAR(Red(x, 50), 128, 1) << x;
@@ -68,7 +72,8 @@ TEST_F(Picture, ARadialFillSweepsClockwiseFromTheTop) {
 
 TEST_F(Picture, TilesMeetWithoutASeamAndEndWithTheirRectangle) {
     const Sprite tile = Svg(R"(<rect width="30" height="17" fill="#fff"/>)");
-    Draw(SpriteShape{tile, {{0, 0}, {80, 70}}, ImageMode::Tiled}, kWhite, Affine::From({10.2f, 10.2f}, {1, 1}, 0));
+    Draw(SpriteShape{tile, {{0, 0}, {80, 70}}, ImageMode::Tiled}, kWhite,
+         Affine::From({10.2f, 10.2f}, {1, 1}, 0));
     EXPECT_NEAR(Ink(), 80 * 70, 0.5f);
 }
 
@@ -87,13 +92,15 @@ TEST_F(Picture, ALetterFollowsItsPenSmoothlyAtEverySize) {
         };
         const Vec2 perSize = centreFromPen(70, {25, 22}) / 70;
         for (const float size : {15.0f, 15.3f, 21.7f, 44.0f}) {
-            EXPECT_LT((centreFromPen(size, {30 + size / 7, 30 + size / 9}) - perSize * size).Length(), 0.25f) << size;
+            EXPECT_LT((centreFromPen(size, {30 + size / 7, 30 + size / 9}) - perSize * size).Length(), 0.25f)
+                << size;
         }
     }
 }
 
 TEST_F(Picture, ARegionIsCutFromTheLowerLeftAndABadPlaceIsRefused) {
-    const DrawList frame{kDisplay.Size(), kBlack, {{SpriteShape{Sprite::Box(), {{}, {30, 20}}}, {}, kWhite, kDisplay}}};
+    const DrawList frame{
+        kDisplay.Size(), kBlack, {{SpriteShape{Sprite::Box(), {{}, {30, 20}}}, {}, kWhite, kDisplay}}};
     capture.SavePng(frame, {{0, 0}, {40, 20}}, file);
     picture = SdlRasteriser().RasterisePicture(file, kSide, kSide);
     EXPECT_EQ(picture.pixels.size(), 40u * 20);

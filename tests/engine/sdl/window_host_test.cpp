@@ -65,7 +65,9 @@ TEST_F(Window, HandsOnClicksAndPausesAndQuitsOnASignal) {
 
 TEST_F(Window, PlaysSoundsSideBySideAndAVoiceCutsOnlyItsOwn) {
     AudioDevice& device = Service<AudioDevice>();
-    const auto play = [&](const char* name) { return device.Play({AssetsFolder() / "sounds" / name}, 1, true); };
+    const auto play = [&](const char* name) {
+        return device.Play({AssetsFolder() / "sounds" / name}, 1, true);
+    };
     auto oldMusic = play("music.ogg");
     auto first = play("pop.wav");
     const auto music = play("music.ogg");

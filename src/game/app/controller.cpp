@@ -6,6 +6,8 @@
 #include "game/config/remote_config.h"
 #include "game/config/settings_manager.h"
 #include "game/navigation/screen_manager.h"
+#include "game/progress/progress_manager.h"
+#include "game/progress/statistics_manager.h"
 #include "game/wallet/coins_manager.h"
 #include "kit/ads/ads_manager.h"
 #include "kit/ads/app_harbr_manager.h"
@@ -19,6 +21,7 @@ namespace quendale {
 namespace {
 
 constexpr float kPauseBetweenSteps = 0.4f;
+constexpr float kMigrationPopupDelay = 2;
 constexpr int kPremiumBannerTimeoutSeconds = 300;
 
 void Step(const std::function<void()>& work) {
@@ -27,6 +30,20 @@ void Step(const std::function<void()>& work) {
 
 void ShowProgress(float share) {
     if (SplashManager::Instantiated()) SplashManager::Instance().SetLoadingPercentage(share);
+}
+
+// Pays for the campaign prizes that were passed before the game had any.
+void MigrateProgress() {
+    ProgressManager& progress = ProgressManager::Instance();
+    if (!progress.NeedsMigration()) return;
+    const int coins = progress.MigrateData(0);
+    if (coins == 0) return;
+
+    const int transaction = CoinsManager::Instance().AddCoins(coins);
+    const std::string text =
+        Localized("STATS_CONGRATULATIONS") + "\n" + Localized("MIGRATION_COINS_MESSAGE", coins);
+    ScreenManager::Instance().ShowDelayed(POPUPS::REWARDED_COINS, {coins, transaction, text}, {},
+                                          kMigrationPopupDelay);
 }
 
 }  // namespace
@@ -53,7 +70,8 @@ void Controller::OnFocus(bool focused) {
 
 Routine Controller::LoadInfo() {
     FirebaseManager::OnRemoteConfigUpdated->Subscribe(*this, &Controller::OnRemoteConfigUpdated);
-    co_await Until([] { return AssetBundleManager::Instance() && AssetBundleManager::Instance()->Initialized(); });
+    co_await Until(
+        [] { return AssetBundleManager::Instance() && AssetBundleManager::Instance()->Initialized(); });
     co_await Seconds(kPauseBetweenSteps);
 
     Step([this] { _data->LoadInfo(); });
@@ -63,6 +81,7 @@ Routine Controller::LoadInfo() {
 
     Step([this] { _data->ProcessData(); });
     ShowProgress(0.6f);
+    Step([] { StatisticsManager::Instance()->Init(); });
     co_await Seconds(kPauseBetweenSteps);
 
     co_await Until([] { return *FirebaseManager::Status != FirebaseManager::STATUS::INITIALIZING; });
@@ -92,21 +111,24 @@ Routine Controller::LoadInfo() {
 void Controller::InitManagers() {
     Step([] { GameAnalytics().Touch(); });
     Step([] { CoinsManager::Instance().Init(); });
+    Step([] { ProgressManager::Instance().Init(); });
 }
 
 void Controller::InitAdQuality() {
     const RC_AppHarbr& settings = config.value().AppHarbr;
-    AppHarbrManager::Instance()->Initialize(AppHarbrInitParams{.ReportAdIncidents = settings.report_incidents,
-                                                               .ReportAdBlocks = settings.report_blocks,
-                                                               .InterstitialAdTimeLimit = settings.interstitial_time_limit,
-                                                               .MuteSounds = settings.mute_sounds},
-                                            settings.enabled, settings.enabled);
+    AppHarbrManager::Instance()->Initialize(
+        AppHarbrInitParams{.ReportAdIncidents = settings.report_incidents,
+                           .ReportAdBlocks = settings.report_blocks,
+                           .InterstitialAdTimeLimit = settings.interstitial_time_limit,
+                           .MuteSounds = settings.mute_sounds},
+        settings.enabled, settings.enabled);
 }
 
 void Controller::InitAds() {
     const RC_CMPConsent& consent = config.value().CMPConsent;
-    AdsManager::Instance()->Initialize(config->Ads_Cascade, consent.enabled, consent.time_since_last_popup_minutes,
-                                       AdsManager::MEDIATOR::ADMOB, kPremiumBannerTimeoutSeconds);
+    AdsManager::Instance()->Initialize(config->Ads_Cascade, consent.enabled,
+                                       consent.time_since_last_popup_minutes, AdsManager::MEDIATOR::ADMOB,
+                                       kPremiumBannerTimeoutSeconds);
 }
 
 void Controller::FinishLoading() {
@@ -119,6 +141,7 @@ void Controller::FinishLoading() {
 
 void Controller::ShowMainMenu() {
     Step([] { ScreenManager::Instance().Show(SCREENS::MAIN); });
+    Step(MigrateProgress);
 }
 
 void Controller::OnRemoteConfigUpdated() {

@@ -4,6 +4,8 @@
 #include "game/app/interface.h"
 #include "game/config/firebase_manager.h"
 #include "game/config/shell_builder.h"
+#include "game/progress/progress_manager.h"
+#include "game/progress/statistics_manager.h"
 #include "game/wallet/coins_manager.h"
 #include "kit/ads/ads_builder.h"
 #include "kit/essentials/save_manager.h"
@@ -25,15 +27,26 @@ void AddController(SceneObject& scene) {
     Provide<QDData>(controller._data);
 }
 
+void AddProgress(SceneObject& scene, FirebaseManager& firebase) {
+    scene.AddChildWith<StatisticsManager>();
+    scene.AddChildWith<ProgressManager>();
+    firebase.totalSessionCount = []() -> std::optional<int> {
+        const StatisticsManager& statistics = *StatisticsManager::Instance();
+        if (!statistics.IsLoaded()) return std::nullopt;
+        return statistics.StatsData()._TotalSessions;
+    };
+}
+
 }  // namespace
 
 void BuildMainScene(SceneObject& scene) {
     AddSaving(scene);
-    BuildShell(scene);
+    FirebaseManager& firebase = BuildShell(scene);
     BuildAds(scene);
     AddController(scene);
 
     scene.AddChildWith<CoinsManager>();
+    AddProgress(scene, firebase);
 
     BuildInterface(scene);
 }

@@ -11,6 +11,9 @@ namespace quendale {
 // Shows a text until the player taps.
 class Toast : public Component {
 public:
+    // The box around the text.
+    Ref<SceneObject> panel;
+
     virtual void ShowText(const std::string& message) = 0;
     virtual void Hide() = 0;
 };

@@ -188,7 +188,7 @@ void ProgressManager::Reward(int coins, const std::string& message) {
     const int transaction = CoinsManager::Instance().AddCoins(coins);
     ScreenManager& screens = ScreenManager::Instance();
     screens.ShowMessage(message);
-    const Ref<SceneObject> toast = screens.messageView->Object();
+    const Ref<SceneObject> toast = screens.messageView->panel;
     ComponentExt::DelayedInvoke(
         *this, [transaction, toast] { CoinsManager::Instance().StartAnimation(transaction, toast); },
         kCoinFlightDelay);

@@ -20,6 +20,7 @@ UIMessagePanel& BuildToast(SceneObject& scene) {
                               .gap = kGap,
                               .padding = {kMargin, kMargin, kWideGap, kMargin}});
     panel.Add<ContentSizeFitter>(Axis::Vertical);
+    toast.panel = panel;
     toast.text =
         Text(panel, "text", {.grow = 1, .paint = Role::Background, .align = Align::Start, .wrap = true});
     IconPicture(panel, Icon::Close, 56, Role::Background);

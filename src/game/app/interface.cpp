@@ -3,8 +3,11 @@
 #include "engine/ui/canvas.h"
 #include "game/config/shell_builder.h"
 #include "game/navigation/screen_manager.h"
+#include "game/screens/coins/coins_layout.h"
 #include "game/screens/dialogs/dialogs_layout.h"
+#include "game/screens/finish/finish_layout.h"
 #include "game/screens/frame/frame_layout.h"
+#include "game/screens/overlay/overlay_layout.h"
 #include "game/screens/title/ui_title_screen.h"
 #include "game/screens/toast/toast_layout.h"
 
@@ -15,13 +18,16 @@ void AddFullScreens(ScreenManager& manager, SceneObject& canvas) {
     manager.screens.emplace_back(BuildTitleScreen(canvas));
 }
 
-void AddMenuWindows([[maybe_unused]] ScreenManager& manager, [[maybe_unused]] SceneObject& frame) {}
+void AddMenuWindows(ScreenManager& manager, SceneObject& frame) {
+    manager.screens.emplace_back(BuildCoinsScreen(frame));
+}
 
 void AddPopups(ScreenManager& manager, SceneObject& container) {
     manager.popups.emplace_back(BuildMessagePopup(container));
     manager.popups.emplace_back(BuildMessageOptionPopup(container));
     manager.popups.emplace_back(BuildMessageOption3Popup(container));
     manager.popups.emplace_back(BuildRewardCoinsPopup(container));
+    manager.popups.emplace_back(BuildFinishPopup(container));
 }
 
 }  // namespace
@@ -37,6 +43,7 @@ void BuildInterface(SceneObject& scene) {
     AddMenuWindows(manager, *manager.menuContainer->content);
     manager.popupContainer = BuildPopupContainer(canvas);
     AddPopups(manager, *manager.popupContainer->contentSizeTransform);
+    manager.checkpointOverlay = BuildRewardOverlay(scene);
     manager.messageView = BuildToast(scene);
 }
 

@@ -4,10 +4,11 @@
 #include <utility>
 
 #include "game/config/analytics_manager.h"
+#include "game/screens/coins/pending_payment.h"
 #include "game/screens/coins/ui_coin_item.h"
 #include "game/wallet/coins_manager.h"
 #include "kit/ads/ads_manager.h"
-#include "kit/essentials/component_ext.h"
+#include "kit/ads/screen_cover.h"
 
 namespace quendale {
 namespace {
@@ -57,15 +58,20 @@ void UICoinsScreen::OnRewardEarned(const Ref<SceneObject>& from) {
     CoinsManager& wallet = CoinsManager::Instance();
     wallet.VideoShown();
     // The wallet does the waiting, since the player may leave this screen meanwhile.
-    ComponentExt::DelayedInvoke(
-        wallet, [screen = Ref(this), from] { screen->ItemPurchased(from); }, kPaymentDelay);
+    wallet.StartRoutine(ItemPurchased(from));
 }
 
-void UICoinsScreen::ItemPurchased(const Ref<SceneObject>& from) {
-    CoinsManager& wallet = CoinsManager::Instance();
-    const bool inSight = IsActiveAndEnabled();
-    wallet.StartAnimation(wallet.AddCoins(*CoinsManager::coinsPerOfferVideo), inSight ? from : nullptr);
-    if (!inSight) return;
+Routine UICoinsScreen::ItemPurchased(Ref<SceneObject> from) {
+    co_await Seconds(kPaymentDelay);
+    PendingPayment payment(CoinsManager::Instance().AddCoins(*CoinsManager::coinsPerOfferVideo));
+    // The reward comes while the video is still up, and would be celebrated unseen.
+    while (ScreenCover::IsCovered()) co_await NextFrame();
+
+    if (!IsActiveAndEnabled()) {
+        payment.Show();
+        co_return;
+    }
+    payment.Show(from);
     RechargeCoins();
     for (UICoinItem* item : container->GetAllInChildren<UICoinItem>()) item->EnableParticles();
 }

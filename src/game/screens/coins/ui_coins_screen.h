@@ -24,7 +24,7 @@ private:
     void OnStarted() override;
 
     void OnRewardEarned(const Ref<SceneObject>& from);
-    void ItemPurchased(const Ref<SceneObject>& from);
+    Routine ItemPurchased(Ref<SceneObject> from);
     void RechargeCoins();
     void UpdateCoinsValue();
 };

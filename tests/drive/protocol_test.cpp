@@ -114,5 +114,19 @@ TEST_F(Protocol, AnswersLineByLineUntilQuit) {
     EXPECT_EQ(answers.str(), "{}\n{\"error\":\"the line is not UTF-8\"}\n{}\n");
 }
 
+using DrivenGame = GameTest;
+
+TEST_F(DrivenGame, ComesUpOnTheTitleInOneDrawCallAndAgainAfterARestart) {
+    size = {450, 800};
+    Start();
+    EXPECT_EQ(RunCommand(Game(), "view")["screen"], "MAIN");
+    EXPECT_EQ(Shot(scratchFolder / "title.png"), 1);
+
+    const LocalTime before = LocalNow();
+    Restart();
+    EXPECT_EQ(Screen(), "MAIN");
+    EXPECT_GT(LocalNow(), before);
+}
+
 }  // namespace
 }  // namespace quendale

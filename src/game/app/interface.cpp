@@ -10,6 +10,7 @@
 #include "game/screens/overlay/overlay_layout.h"
 #include "game/screens/title/ui_title_screen.h"
 #include "game/screens/toast/toast_layout.h"
+#include "game/wallet/coins_manager.h"
 
 namespace quendale {
 namespace {
@@ -40,6 +41,7 @@ void BuildInterface(SceneObject& scene) {
 
     AddFullScreens(manager, canvas);
     manager.menuContainer = BuildMenuFrame(canvas);
+    scene.GetInChildren<CoinsManager>()->uiCoins = manager.menuContainer->Object().Find("UICoins");
     AddMenuWindows(manager, *manager.menuContainer->content);
     manager.popupContainer = BuildPopupContainer(canvas);
     AddPopups(manager, *manager.popupContainer->contentSizeTransform);

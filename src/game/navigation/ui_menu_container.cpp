@@ -38,10 +38,7 @@ void UIMenuContainer::SetSideLabel(const std::string& key) {
 }
 
 void UIMenuContainer::OnStarted() {
-    backButton->OnClicked.Subscribe(*this, [this] {
-        if (resumeGame) resumeGame();
-        ScreenManager::Instance().Back();
-    });
+    backButton->OnClicked.Subscribe(*this, [] { ScreenManager::Instance().Back(); });
 }
 
 // The animators' states, unlike their reports, also cover a movement that had nothing left to do.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/motion/animator.h"
@@ -22,8 +21,6 @@ public:
     // Both from `AddHiddenAnimator`: "Hidden" takes the frame away, "Reload" only what stands in it.
     Ref<Animator> animator;
     Ref<Animator> reloadAnimator;
-    // Asked of the game before the back button goes back.
-    std::function<void()> resumeGame;
 
     void Show(Completion action = {});
     void Hide(bool immediate, Completion action = {});

@@ -82,8 +82,6 @@ TEST_F(Screens, MenuWindowsChangePlacesOnceTheFrameHasClearedItsContent) {
 }
 
 TEST_F(Screens, ADoubleTapOnTheBackButtonGoesBackOnceAndReachesNothingBehind) {
-    int resumes = 0;
-    Manager().menuContainer->resumeGame = [&] { ++resumes; };
     for (const SCREENS id : {CAMPAIGN, GAME, SETTINGS}) Manager().Show(id);
     Wait(kSettleTime);
 
@@ -91,7 +89,6 @@ TEST_F(Screens, ADoubleTapOnTheBackButtonGoesBackOnceAndReachesNothingBehind) {
     Frames(3);
     EXPECT_EQ(Tap(kCorner), "");
     EXPECT_EQ(Manager().GetCurrentScreen(), GAME);
-    EXPECT_EQ(resumes, 1);
 }
 
 TEST_F(Screens, UnknownIdsFallBackToTheMainScreenOrAreLogged) {

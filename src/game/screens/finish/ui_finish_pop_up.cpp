@@ -10,6 +10,7 @@
 #include "game/navigation/time_text.h"
 #include "game/progress/statistics_manager.h"
 #include "game/puzzle/qd_data.h"
+#include "game/screens/share_actions.h"
 #include "game/screens/style/buttons.h"
 #include "kit/essentials/component_ext.h"
 #include "kit/localization/localization_manager.h"
@@ -64,7 +65,7 @@ void UIFinishPopUp::OnStarted() {
         HideStarParticles();
         ScreenManager::Instance().ClosePopup(false, true, {Macros::ACTION_CANCEL});
     });
-    shareButton->OnClicked.Subscribe(*this, [this] { shareVictory(timeText->Text()); });
+    shareButton->OnClicked.Subscribe(*this, [this] { shareActions->ShareVictoryScreen(timeText->Text()); });
 }
 
 void UIFinishPopUp::SetupInfo(const UIFinishPopupData& data) {

@@ -40,7 +40,6 @@ public:
     Ref<Image> categoryFinishStampImage;
     Ref<Image> categoryFinishStampShadow;
 
-    std::function<void(const std::string& time)> shareVictory = [](const std::string&) {};
     std::function<bool()> hasNextDailyLevel = [] { return false; };
 
     bool Show(const PopupInput& inData, PopupClosed popupClosed) override;

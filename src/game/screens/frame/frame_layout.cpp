@@ -3,6 +3,7 @@
 #include "game/navigation/hidden_animator.h"
 #include "game/screens/coins/coin_counter_layout.h"
 #include "game/screens/style/buttons.h"
+#include "game/wallet/coins_manager.h"
 
 namespace quendale {
 namespace {
@@ -50,6 +51,9 @@ UIPopUpContainer& BuildPopupContainer(SceneObject& canvas) {
 
     SceneObject& content = Box(root, "contentSizeTransform", {.place = place::Centred({kPopupWidth, 0})});
     container.contentSizeTransform = content;
+    container.OnHiding.Subscribe(container, [] {
+        if (const Ref<SceneObject> counter = CoinsManager::Instance().uiCoins) counter->SetActive(true);
+    });
 
     constexpr Timing kExit{.duration = 0.2f, .ease = Ease::In};
     container.animator = AddHiddenAnimator(

@@ -63,8 +63,9 @@ void BuildTrophy(SceneObject& root) {
 
 void BuildPrizePlace(UICheckpointOverlay& reward, SceneObject& stage) {
     reward.backgroundShadow =
-        Picture(stage, "backgroundShadow", {.size = kRaysSize, .paint = kCoinColor, .opacity = 0.6f});
-    reward.background = Picture(stage, "background", {.size = kRaysSize, .paint = kCoinColor});
+        Picture(stage, "backgroundShadow", {.size = kRaysSize, .paint = kCoinColor, .opacity = 0.35f});
+    reward.background =
+        Picture(stage, "background", {.size = kRaysSize, .paint = kCoinColor, .opacity = 0.7f});
     reward.container = Box(stage, "container");
 
     reward.dailyTemplate = {"Chest", BuildChest};

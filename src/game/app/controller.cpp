@@ -5,6 +5,9 @@
 #include "game/config/firebase_manager.h"
 #include "game/config/remote_config.h"
 #include "game/config/settings_manager.h"
+#include "game/modes/classic/classic_manager.h"
+#include "game/modes/daily/daily_challenge_manager.h"
+#include "game/modes/daily/daily_reward_manager.h"
 #include "game/navigation/screen_manager.h"
 #include "game/progress/progress_manager.h"
 #include "game/progress/statistics_manager.h"
@@ -110,8 +113,11 @@ Routine Controller::LoadInfo() {
 
 void Controller::InitManagers() {
     Step([] { GameAnalytics().Touch(); });
+    Step([] { ClassicManager::Instance().Init(); });
     Step([] { CoinsManager::Instance().Init(); });
     Step([] { ProgressManager::Instance().Init(); });
+    Step([] { DailyChallengeManager::Instance().Init(); });
+    Step([] { DailyRewardManager::Instance().Init(); });
 }
 
 void Controller::InitAdQuality() {

@@ -4,6 +4,9 @@
 #include "game/app/interface.h"
 #include "game/config/firebase_manager.h"
 #include "game/config/shell_builder.h"
+#include "game/modes/classic/classic_manager.h"
+#include "game/modes/daily/daily_challenge_manager.h"
+#include "game/modes/daily/daily_reward_manager.h"
 #include "game/progress/progress_manager.h"
 #include "game/progress/statistics_manager.h"
 #include "game/wallet/coins_manager.h"
@@ -47,6 +50,9 @@ void BuildMainScene(SceneObject& scene) {
 
     scene.AddChildWith<CoinsManager>();
     AddProgress(scene, firebase);
+    scene.AddChildWith<ClassicManager>();
+    scene.AddChildWith<DailyChallengeManager>();
+    scene.AddChildWith<DailyRewardManager>();
 
     BuildInterface(scene);
 }

@@ -59,7 +59,8 @@ void RemoteConfig::Initialize() {
 }
 
 void RemoteConfig::OnFetched(bool succeeded) {
-    console::Info("[Firebase] {}", succeeded ? "Fetch completed successfully!" : "Fetch encountered an error or canceled.");
+    console::Info("[Firebase] {}",
+                  succeeded ? "Fetch completed successfully!" : "Fetch encountered an error or canceled.");
     Remote().Activate();
     RefreshRometeConfig();
 }
@@ -100,6 +101,10 @@ std::optional<RC_AppHarbr> RemoteConfig::ParseAppHarbr() {
 
 std::optional<RC_IDFA> RemoteConfig::ParseIDFA() {
     return ParseKey<RC_IDFA>(REMOTE_CONFIG_IDFA);
+}
+
+std::optional<RC_WeeklyReward> RemoteConfig::ParseWeeklyReward() {
+    return ParseKey<RC_WeeklyReward>(REMOTE_CONFIG_WEEKLY_REWARD_INFO);
 }
 
 }  // namespace quendale

@@ -33,6 +33,7 @@ public:
     static std::optional<RC_CMPConsent> ParseAdsConsent();
     static std::optional<RC_AppHarbr> ParseAppHarbr();
     static std::optional<RC_IDFA> ParseIDFA();
+    static std::optional<RC_WeeklyReward> ParseWeeklyReward();
 
 private:
     void OnFetched(bool succeeded);

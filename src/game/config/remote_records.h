@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The remote values that are JSON, with their members named as they are there.
 namespace quendale {
@@ -80,6 +81,20 @@ struct RC_IDFA {
         field("ask_on_startup", ask_on_startup);
         field("availability_conditions", availability_conditions);
         field("show_popup_first", show_popup_first);
+    }
+};
+
+// The daily reward: whether it is offered, whether start-up opens it, and the coins of each day.
+struct RC_WeeklyReward {
+    bool enabled = false;
+    bool init_popup = false;
+    std::vector<int> daily_values;
+
+    template <class Visitor>
+    void Fields(Visitor& field) {
+        field("enabled", enabled);
+        field("init_popup", init_popup);
+        field("daily_values", daily_values);
     }
 };
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/config/analytics_manager.h"
+#include "game/modes/daily/daily_challenge_manager.h"
 #include "game/navigation/screen_manager.h"
 #include "game/navigation/time_text.h"
 #include "game/progress/statistics_manager.h"
@@ -118,7 +119,7 @@ void UIFinishPopUp::ShowSubject(const UIFinishPopupData& data) {
 void UIFinishPopUp::ShowChoices(FINISH_FROM type) {
     const bool daily = type == FINISH_FROM::DAILY;
     retryButton->Object().Parent()->SetActive(!daily);
-    nextButton->Object().Parent()->SetActive(!daily || hasNextDailyLevel());
+    nextButton->Object().Parent()->SetActive(!daily || DailyChallengeManager::Instance().GetNextLevel());
     SetKey(LabelOf(*nextButton), NextKey(type));
 }
 

@@ -1,0 +1,121 @@
+#include "game/modes/classic/classic_manager.h"
+
+#include <cmath>
+#include <utility>
+
+#include "game/config/analytics_manager.h"
+#include "game/config/firebase_manager.h"
+#include "game/config/remote_config.h"
+#include "game/modes/random_board.h"
+#include "game/navigation/screen_manager.h"
+#include "game/navigation/time_text.h"
+#include "game/progress/statistics_manager.h"
+#include "game/puzzle/qd_data.h"
+#include "game/wallet/coins_manager.h"
+#include "platform/text.h"
+
+namespace quendale {
+namespace {
+
+constexpr float kFinishPopupDelay = 2.5f;
+
+}  // namespace
+
+void ClassicManager::OnCreate() {
+    Singleton::OnCreate();
+    if (!IsInstance()) return;
+    SaveManager::Instance()->Register(*this);
+    FirebaseManager::OnRemoteConfigUpdated->Subscribe(*this, &ClassicManager::UpdateValuesFromRemoteConfig);
+}
+
+void ClassicManager::Init() {
+    categoryStatus.Clear();
+    for (const auto& category : LevelData().GetCategories()) categoryStatus[category->ID] = false;
+    LoadSave();
+    for (const std::string& id : initialCategories) categoryStatus[id] = true;
+}
+
+bool ClassicManager::IsLocked(const std::string& id) const {
+    const bool* unlocked = categoryStatus.Find(id);
+    return !unlocked || !*unlocked;
+}
+
+bool ClassicManager::CanUnlockCategory(const std::string& id) const {
+    return categoryStatus.ContainsKey(id) && IsLocked(id) && CoinsManager::Instance().CanUnlockCategory();
+}
+
+bool ClassicManager::UnlockCategory(const std::string& id) {
+    if (!CanUnlockCategory(id)) return false;
+
+    // Paying saves everything, so the category is unlocked first and stored together with its price.
+    categoryStatus[id] = true;
+    CoinsManager& wallet = CoinsManager::Instance();
+    wallet.StartAnimation(wallet.UnlockCategory());
+    if (const auto category = LevelData().GetCategory(id))
+        GameAnalytics().LogCategoryUnlock(category->GetFirebaseName());
+    return true;
+}
+
+void ClassicManager::StartGame(std::shared_ptr<const QDCategory> category, const BoardDificulty& difficulty) {
+    const std::shared_ptr<QDBoard> board = RandomBoard(std::move(category), difficulty);
+    board->ID = fmt::format("CLASSIC_{}_{}", board->Category->ID, difficulty.ID);
+    Play(board);
+}
+
+void ClassicManager::Play(const std::shared_ptr<QDBoard>& board) {
+    watcher.Start(board, GAME_MODE::CLASSIC,
+                  [this, board](const GameEventArgs& result) { OnClassicLevelCompleted(board, result); });
+}
+
+void ClassicManager::OnClassicLevelCompleted(const std::shared_ptr<QDBoard>& board,
+                                             const GameEventArgs& result) {
+    const int milliseconds = static_cast<int>(std::lround(result.time * 1000.0));
+    StatisticsManager::Instance()->LogGameInfo(board->ID, board->Category->ID, milliseconds, true, 0);
+
+    const UIFinishPopupData data{.type = FINISH_FROM::CLASSIC,
+                                 .categoryID = board->Category->ID,
+                                 .dificultyTag = board->Difficulty->tag,
+                                 .timeReadable = MinutesAndSeconds(milliseconds / 1000.0)};
+    watcher.AfterResult(kFinishPopupDelay, [this, board, data] {
+        ScreenManager::Instance().Show(POPUPS::FINISH, {data}, [this, board](bool, const PopupOutput& out) {
+            OnPopupClosed(board, ActionWord(out));
+        });
+    });
+}
+
+void ClassicManager::OnPopupClosed(const std::shared_ptr<QDBoard>& board, std::string_view word) {
+    if (word == Macros::ACTION_NEXT) StartGame(board->Category, *board->Difficulty);
+    if (word == Macros::ACTION_RETRY) Play(board);
+    if (word == Macros::ACTION_CANCEL) ScreenManager::Instance().Back();
+}
+
+void ClassicManager::UpdateValuesFromRemoteConfig() {
+    std::string ids;
+    RemoteConfig::GetRemoteValue(FirebaseMacros::REMOTE_CONFIG_INIT_CATEGORIES_FREE, ids);
+    initialCategories = Split(ids, ',', EmptyPieces::Drop);
+}
+
+void ClassicManager::UpdateDebug(std::string_view typed) {
+    if (EqualsIgnoringCase(typed, "R")) TestNextLevel();
+}
+
+void ClassicManager::TestNextLevel() {
+    StartGame(LevelData().GetCategory("2"), Macros::classicDificulties.back());
+}
+
+Json ClassicManager::Save() const {
+    std::vector<std::string> entries;
+    for (const auto& [id, unlocked] : categoryStatus) entries.push_back(fmt::format("{};{:d}", id, unlocked));
+    return {{"category_status", entries}};
+}
+
+void ClassicManager::LoadSave() {
+    const std::optional<SaveNode> record = SaveManager::LoadSave(*this);
+    if (!record) return;
+    for (const std::string& entry : (*record)["category_status"].AsTexts()) {
+        const std::vector<std::string> pieces = Split(entry, ';', EmptyPieces::Drop);
+        if (pieces.size() >= 2) categoryStatus[pieces[0]] = pieces[1] == "1";
+    }
+}
+
+}  // namespace quendale

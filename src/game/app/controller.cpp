@@ -5,6 +5,7 @@
 #include "game/config/firebase_manager.h"
 #include "game/config/remote_config.h"
 #include "game/config/settings_manager.h"
+#include "game/modes/campaign/campaign_manager.h"
 #include "game/modes/classic/classic_manager.h"
 #include "game/modes/daily/daily_challenge_manager.h"
 #include "game/modes/daily/daily_reward_manager.h"
@@ -39,7 +40,8 @@ void ShowProgress(float share) {
 void MigrateProgress() {
     ProgressManager& progress = ProgressManager::Instance();
     if (!progress.NeedsMigration()) return;
-    const int coins = progress.MigrateData(0);
+    const QDCampaignChunk* reached = CampaignManager::Instance().GetCurrentChunk();
+    const int coins = progress.MigrateData(reached ? reached->index : 0);
     if (coins == 0) return;
 
     const int transaction = CoinsManager::Instance().AddCoins(coins);
@@ -113,6 +115,7 @@ Routine Controller::LoadInfo() {
 
 void Controller::InitManagers() {
     Step([] { GameAnalytics().Touch(); });
+    Step([] { CampaignManager::Instance().Init(); });
     Step([] { ClassicManager::Instance().Init(); });
     Step([] { CoinsManager::Instance().Init(); });
     Step([] { ProgressManager::Instance().Init(); });

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "game/config/shell_builder.h"
 #include "game/navigation/screen_manager.h"
+#include "game/screens/campaign/campaign_layout.h"
 #include "game/screens/coins/coins_layout.h"
 #include "game/screens/dialogs/dialogs_layout.h"
 #include "game/screens/finish/finish_layout.h"
@@ -17,6 +18,7 @@ namespace {
 
 void AddFullScreens(ScreenManager& manager, SceneObject& canvas) {
     manager.screens.emplace_back(BuildTitleScreen(canvas));
+    manager.screens.emplace_back(BuildCampaignScreen(canvas));
 }
 
 void AddMenuWindows(ScreenManager& manager, SceneObject& frame) {

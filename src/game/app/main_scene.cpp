@@ -4,6 +4,7 @@
 #include "game/app/interface.h"
 #include "game/config/firebase_manager.h"
 #include "game/config/shell_builder.h"
+#include "game/modes/campaign/campaign_manager.h"
 #include "game/modes/classic/classic_manager.h"
 #include "game/modes/daily/daily_challenge_manager.h"
 #include "game/modes/daily/daily_reward_manager.h"
@@ -48,6 +49,7 @@ void BuildMainScene(SceneObject& scene) {
     BuildAds(scene);
     AddController(scene);
 
+    scene.AddChildWith<CampaignManager>();
     scene.AddChildWith<CoinsManager>();
     AddProgress(scene, firebase);
     scene.AddChildWith<ClassicManager>();

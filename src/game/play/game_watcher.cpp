@@ -2,9 +2,20 @@
 
 #include <utility>
 
-#include "kit/essentials/component_ext.h"
+#include "game/navigation/screen_manager.h"
 
 namespace quendale {
+namespace {
+
+Routine FollowUp(Ref<GameWatcher> watcher, int game, float seconds, std::function<void()> action) {
+    co_await Seconds(seconds);
+    while (watcher && game == GameManager::Instance().GameNumber()) {
+        if (ScreenManager::Instance().GetCurrentScreen() == SCREENS::GAME) co_return action();
+        co_await NextFrame();
+    }
+}
+
+}  // namespace
 
 void GameWatcher::Start(std::shared_ptr<QDBoard> board, GAME_MODE mode, Finished onFinished,
                         std::shared_ptr<QDMessage> message) {
@@ -21,10 +32,7 @@ void GameWatcher::Start(std::shared_ptr<QDBoard> board, GAME_MODE mode, Finished
 }
 
 void GameWatcher::AfterResult(float seconds, std::function<void()> action) {
-    auto ifStillCurrent = [self = Ref(*this), game = finishedGame, action = std::move(action)] {
-        if (self && game == GameManager::Instance().GameNumber()) action();
-    };
-    ComponentExt::DelayedInvoke(GameManager::Instance(), std::move(ifStillCurrent), seconds);
+    GameManager::Instance().StartRoutine(FollowUp(*this, finishedGame, seconds, std::move(action)));
 }
 
 bool GameWatcher::IsResultCurrent() const {

@@ -19,7 +19,8 @@ public:
                std::shared_ptr<QDMessage> message = {});
 
     // For what follows a result, such as the finish popup: calls `action` after that many seconds, unless the
-    // player has left the finished game or another one has begun by then.
+    // player has left the finished game or another one has begun by then. It waits for a player who has only
+    // stepped aside, into the settings for instance.
     void AfterResult(float seconds, std::function<void()> action);
     // Whether the game that this watcher last heard end has been neither left nor replaced.
     bool IsResultCurrent() const;

@@ -39,7 +39,7 @@ void CoinsManager::Init() {
     OnValueChanged->Raise(kShowBalance, nullptr);
 }
 
-int CoinsManager::AddCoins(int nCoins) {
+int CoinsManager::AddCoins(std::int64_t nCoins) {
     const int id = Transact(nCoins);
     console::Info("AddCoins {}: {} - {}", nCoins, GetTransactionStartCoins(id), coins);
     if (nCoins > 0) SaveNow();

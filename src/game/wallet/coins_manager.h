@@ -51,7 +51,7 @@ public:
     int GetAvailableCoins() const { return coins; }
 
     // Coins are paid at once; the caller chooses when the counter shows them.
-    int AddCoins(int nCoins);
+    int AddCoins(std::int64_t nCoins);
     // `kNoTransaction` when the balance is too low.
     int UseCoins(int nCoins, Ref<SceneObject> from = {});
     void StartAnimation(int transactionID, Ref<SceneObject> from = {});

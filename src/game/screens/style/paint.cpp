@@ -1,5 +1,7 @@
 #include "game/screens/style/paint.h"
 
+#include <cmath>
+
 #include "game/config/macros.h"
 #include "kit/theme/theme_item.h"
 
@@ -25,7 +27,23 @@ ThemeItem::ColorType ColorTypeOf(Role role) {
     return Color_Body;
 }
 
+// Relative luminance, as the accessibility guidelines define it for contrast.
+float Luminance(const Color& color) {
+    const auto linear = [](float c) {
+        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+}
+
 }  // namespace
+
+Color DeepEnoughForWhite(Color color) {
+    // A contrast of 4.5:1, with a little to spare for rounding to bytes.
+    constexpr float kMostLuminance = 0.18f;
+    constexpr Color kShade{0.98f, 0.98f, 0.98f, 1};
+    while (Luminance(color) > kMostLuminance) color = color * kShade;
+    return color;
+}
 
 Color ColorOf(Role role) {
     // On the very first start the splash shows before any theme is chosen.

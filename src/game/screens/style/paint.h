@@ -41,6 +41,8 @@ inline constexpr Surface kGoldSurface{kCoinColor, kCoinLipColor, kInkColor};
 
 // In the current theme.
 Color ColorOf(Role role);
+// The colour, darkened just as far as white text on it needs to be readable.
+Color DeepEnoughForWhite(Color color);
 // Colours the graphic, and keeps it in step with the theme when the paint is a role. It may be repainted.
 void ApplyPaint(Graphic& graphic, const Paint& paint);
 

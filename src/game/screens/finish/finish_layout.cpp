@@ -60,7 +60,7 @@ void BuildResult(UIFinishPopUp& popup, SceneObject& card) {
     SceneObject& figures =
         Column(stats, "figures", {.place = place::Top(kComparisonHeight), .gap = 16, .along = Align::End});
     popup.statisticsText =
-        Text(figures, "statisticsText", {.height = 120, .vertical = Align::End, .wrap = true});
+        Text(figures, "statisticsText", {.width = 620, .height = 120, .vertical = Align::End, .wrap = true});
     popup.statsFillImage = ProgressBar(figures, "statsFillImage", {.height = 28});
     popup.meanTimeText = Text(figures, "meanTimeText", {.size = kSmallType, .paint = Role::Quiet});
     AddHiddenAnimator(stats,

@@ -28,14 +28,14 @@ protected:
 
 TEST_F(FinishPopup, EachModeShowsItsOwnAndNothingOfTheOneBefore) {
     StartAtRest();
-    Finished().hasNextDailyLevel = [] { return false; };
     const std::vector<std::pair<UIFinishPopupData, std::string>> cases{
         {{.type = CLASSIC, .dificultyTag = "CATEGORY_HARD"},
          "Well done!|Animals|Hard|01:07|Play another|Try again|Back|Share"},
         {{.type = CAMPAIGN}, "Well done!|Animals|01:07|Next level|Try again|Back|Share"},
         {{.type = MESSAGE, .messageText = "Meet me"},
          "Secret revealed!|Secret message|Meet me|01:07|Reply|Try again|Back|Share"},
-        {{.type = DAILY, .dificultyTag = "Tricky"}, "Well done!|Daily challenge|Tricky|01:07|Back|Share"},
+        {{.type = DAILY, .dificultyTag = "Tricky"},
+         "Well done!|Daily challenge|Tricky|01:07|Next level|Back|Share"},
     };
     for (const auto& [data, texts] : cases) {
         Finish(data);

@@ -8,7 +8,7 @@ namespace quendale {
 namespace {
 
 constexpr float kMenuWidth = 936;
-constexpr float kRewardSize = 116;
+constexpr float kRewardSize = 112;
 constexpr float kStagger = 0.04f;
 
 // Each of the objects fades in and slides home from `distance` above, one after the other.
@@ -24,8 +24,9 @@ Tracks Cascade(const std::vector<SceneObject*>& objects, float distance, float d
 
 void BuildTop(UITitleScreen& screen) {
     SceneObject& top = Box(screen.Object(), "topAnimator");
-    screen.settingsButton = RoundButton(top, "settingsButton", Icon::Settings,
-                                        {.place = place::At(place::kTopLeft, {kTouchSize, kTouchSize}, {kMargin, -kMargin})});
+    screen.settingsButton =
+        RoundButton(top, "settingsButton", Icon::Settings,
+                    {.place = place::At(place::kTopLeft, {kTouchSize, kTouchSize}, {kMargin, -kMargin})});
     BuildCoinCounter(top);
     screen.topAnimator = AddHiddenAnimator(top, {.entry = Cascade({&top}, kMargin, 0)});
 }
@@ -54,14 +55,16 @@ SceneObject& BuildCampaignButton(UITitleScreen& screen, SceneObject& page) {
     LineUp(face, Axis::Horizontal, {.gap = kGap, .padding = {.left = 56, .right = kMargin}});
 
     SceneObject& words = Column(face, "words", {.grow = 1, .gap = 8, .along = Align::Centre});
-    Text(words, "title", {.key = "MAIN_CAMPAIGN", .size = kHeadlineType, .paint = Role::OnMain, .align = Align::Start});
+    Text(words, "title",
+         {.key = "MAIN_CAMPAIGN", .size = kHeadlineType, .paint = Role::OnMain, .align = Align::Start});
     SceneObject& position = Row(words, "position", {.gap = 14});
     screen.campaignCategoryText = Text(position, "campaignCategoryText", {.paint = Role::OnMain});
     Picture(position, "dot", {.size = 8, .sprite = Sprite::Disc(), .paint = Role::OnMain});
     screen.campaignLevelText = Text(position, "campaignLevelText", {.paint = Role::OnMain});
 
     SceneObject& disc =
-        Box(face, "play", {.width = kDiscSize, .height = kDiscSize, .surface = {Role::OnMain}, .radius = kPillRadius});
+        Box(face, "play",
+            {.width = kDiscSize, .height = kDiscSize, .surface = {Role::OnMain}, .radius = kPillRadius});
     IconPicture(disc, Icon::Play, 124, Role::Main);
     return screen.campaignButton->Object();
 }
@@ -71,8 +74,8 @@ Button& ModeButton(SceneObject& row, std::string name, Icon icon, Color color, s
     Button& button = Pressable(row, std::move(name), {.grow = 1, .surface = kCardSurface});
     SceneObject& face = FaceOf(button);
     LineUp(face, Axis::Vertical, {.gap = kGap, .padding = Insets::Sides(16), .along = Align::Centre});
-    SceneObject& disc =
-        Box(face, "disc", {.width = kDiscSize, .height = kDiscSize, .surface = {color}, .radius = kPillRadius});
+    SceneObject& disc = Box(
+        face, "disc", {.width = kDiscSize, .height = kDiscSize, .surface = {color}, .radius = kPillRadius});
     IconPicture(disc, icon, 84, kInkColor);
     Text(face, "label", {.key = std::move(key), .size = 50});
     return button;
@@ -92,8 +95,8 @@ SceneObject& BuildRewardButton(UITitleScreen& screen, SceneObject& page) {
     IconPicture(golden, Icon::Gift, kRewardSize * 0.56f, kInkColor);
 
     const Curve fadeIn{{0, 0}, {1, 1}};
-    button.Add<Animator>().AddBlend(Macros::ANIMATION_PROGRESS,
-                                    {{golden, Property::Alpha, fadeIn}, {goldenLip, Property::Alpha, fadeIn}});
+    button.Add<Animator>().AddBlend(Macros::ANIMATION_PROGRESS, {{golden, Property::Alpha, fadeIn},
+                                                                 {goldenLip, Property::Alpha, fadeIn}});
     return holder;
 }
 
@@ -105,9 +108,10 @@ UITitleScreen& BuildTitleScreen(SceneObject& parent) {
     PatternedBackdrop(screen.Object());
     BuildTop(screen);
 
-    SceneObject& page = Column(screen.Object(), "buttonsAnimator",
-                               {.place = place::Between(place::kBottom, place::kTop,
-                                                        {-kMenuWidth / 2, kHeaderHeight, -kMenuWidth / 2, kMargin})});
+    SceneObject& page =
+        Column(screen.Object(), "buttonsAnimator",
+               {.place = place::Between(place::kBottom, place::kTop,
+                                        {-kMenuWidth / 2, kHeaderHeight, -kMenuWidth / 2, kMargin})});
     Spacer(page, 3);
     BuildName(screen, page);
     Gap(page, 68);

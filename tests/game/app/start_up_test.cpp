@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include "game/app/controller.h"
+#include "game/app/splash_manager.h"
+#include "game/progress/statistics_manager.h"
+#include "services/remote_config_service.h"
+#include "support/game/game_test.h"
+
+namespace quendale {
+namespace {
+
+using StartUp = GameTest;
+
+TEST_F(StartUp, TheBarClimbsByItsStepsAndTheTitleFollowsTheFixedWaits) {
+    Launch();
+    EXPECT_EQ(TextOf("loadingText"), "Loading...");
+
+    std::vector<float> rests;
+    float last = -1;
+    while (Screen().empty() && Time().now < 10) {
+        const float fill = SplashManager::Instance().loadingImage->FillAmount();
+        if (fill == std::exchange(last, fill) && (rests.empty() || rests.back() != fill))
+            rests.push_back(fill);
+        Frames();
+    }
+
+    EXPECT_THAT(rests, testing::ElementsAre(0, 0.3f, 0.6f, 0.7f, 0.9f, 1));
+    // One second of splash and seven pauses.
+    EXPECT_NEAR(Time().now, 3.8, 0.1);
+    Wait(0.3);
+    EXPECT_FALSE(SplashManager::Instantiated());
+    EXPECT_TRUE(log.Has("[Bootstrap] Firebase result: OK"));
+}
+
+TEST_F(StartUp, AStepThatThrowsIsLoggedAndTheRestStillComesUp) {
+    Launch();
+    WaitUntil([] { return Controller::Instantiated(); });
+    Provide<RemoteConfigService>(nullptr);
+
+    WaitForScreen("MAIN");
+    EXPECT_THAT(log.TakeExceptions(), testing::Contains(testing::StartsWith("start-up: ")));
+    EXPECT_EQ(TextOf("coinsText"), "200");
+    EXPECT_TRUE(StatisticsManager::Instance()->IsLoaded());
+}
+
+TEST_F(StartUp, NothingIsSavedBeforeItIsLoadedAndRemoteAdvertSettingsServeTheNextStart) {
+    Launch();
+    Wait(1.2);
+    Game().SetPaused(true);
+    EXPECT_FALSE(exists(dataFolder / "config.dat"));
+    EXPECT_FALSE(exists(dataFolder / "settings_manager"));
+
+    Game().SetPaused(false);
+    Wait(0.4);
+    EXPECT_FALSE(Controller::ConfigData()->Ads_Cascade);
+    WaitForScreen("MAIN");
+    Quit();
+
+    Launch();
+    Wait(1.6);
+    EXPECT_EQ(Controller::ConfigData()->Ads_Cascade.value().Rewarded, "admob,huawei");
+    EXPECT_EQ(Controller::ConfigData()->CMPConsent.time_since_last_popup_minutes, 10080);
+}
+
+}  // namespace
+}  // namespace quendale

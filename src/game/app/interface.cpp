@@ -2,6 +2,10 @@
 
 #include "engine/ui/canvas.h"
 #include "game/config/shell_builder.h"
+#include "game/screens/classic/ui_classic_screen.h"
+#include "game/screens/settings/ui_language_popup.h"
+#include "game/screens/settings/ui_settings_screen.h"
+#include "game/app/controller.h"
 #include "game/navigation/screen_manager.h"
 #include "game/screens/campaign/campaign_layout.h"
 #include "game/screens/coins/coins_layout.h"
@@ -22,6 +26,10 @@ void AddFullScreens(ScreenManager& manager, SceneObject& canvas) {
 }
 
 void AddMenuWindows(ScreenManager& manager, SceneObject& frame) {
+    manager.screens.emplace_back(BuildClassicScreen(frame));
+    UISettingsScreen& settings = BuildSettingsScreen(frame);
+    settings.usesConsentForm = [] { return Controller::ConfigData() && Controller::ConfigData()->CMPConsent.enabled; };
+    manager.screens.emplace_back(settings);
     manager.screens.emplace_back(BuildCoinsScreen(frame));
 }
 
@@ -29,6 +37,7 @@ void AddPopups(ScreenManager& manager, SceneObject& container) {
     manager.popups.emplace_back(BuildMessagePopup(container));
     manager.popups.emplace_back(BuildMessageOptionPopup(container));
     manager.popups.emplace_back(BuildMessageOption3Popup(container));
+    manager.popups.emplace_back(BuildLanguagePopup(container));
     manager.popups.emplace_back(BuildRewardCoinsPopup(container));
     manager.popups.emplace_back(BuildFinishPopup(container));
 }

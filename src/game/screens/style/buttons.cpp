@@ -8,7 +8,6 @@ namespace {
 
 constexpr float kPressSeconds = 0.07f;
 constexpr float kFlatPressScale = 0.96f;
-constexpr float kFadedAlpha = 0.45f;
 
 // Shows a button's state on its face. A face without a lip has nowhere to sink, and shrinks instead.
 class PressLook : public Component {

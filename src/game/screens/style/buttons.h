@@ -10,6 +10,9 @@
 // boxes.h explains the first four options.
 namespace quendale {
 
+// Of a control that cannot be worked.
+inline constexpr float kFadedAlpha = 0.45f;
+
 struct ButtonBehaviour {
     bool clicks = true;
     // Fades while it is not interactable. Off for a button that shows that in a way of its own.

@@ -1,18 +1,18 @@
 #include "game/app/interface.h"
 
 #include "engine/ui/canvas.h"
-#include "game/config/shell_builder.h"
-#include "game/screens/classic/ui_classic_screen.h"
-#include "game/screens/settings/ui_language_popup.h"
-#include "game/screens/settings/ui_settings_screen.h"
 #include "game/app/controller.h"
+#include "game/config/shell_builder.h"
 #include "game/navigation/screen_manager.h"
 #include "game/screens/campaign/campaign_layout.h"
+#include "game/screens/classic/ui_classic_screen.h"
 #include "game/screens/coins/coins_layout.h"
 #include "game/screens/dialogs/dialogs_layout.h"
 #include "game/screens/finish/finish_layout.h"
 #include "game/screens/frame/frame_layout.h"
 #include "game/screens/overlay/overlay_layout.h"
+#include "game/screens/settings/ui_language_popup.h"
+#include "game/screens/settings/ui_settings_screen.h"
 #include "game/screens/title/ui_title_screen.h"
 #include "game/screens/toast/toast_layout.h"
 #include "game/wallet/coins_manager.h"
@@ -28,7 +28,9 @@ void AddFullScreens(ScreenManager& manager, SceneObject& canvas) {
 void AddMenuWindows(ScreenManager& manager, SceneObject& frame) {
     manager.screens.emplace_back(BuildClassicScreen(frame));
     UISettingsScreen& settings = BuildSettingsScreen(frame);
-    settings.usesConsentForm = [] { return Controller::ConfigData() && Controller::ConfigData()->CMPConsent.enabled; };
+    settings.usesConsentForm = [] {
+        return Controller::ConfigData() && Controller::ConfigData()->CMPConsent.enabled;
+    };
     manager.screens.emplace_back(settings);
     manager.screens.emplace_back(BuildCoinsScreen(frame));
 }

@@ -7,7 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/place.h"
 #include "platform/culture.h"
-#include "platform/text.h"
+#include "platform/printable.h"
 #include "platform/utf8.h"
 
 namespace quendale {
@@ -19,10 +19,6 @@ constexpr float kCaretHeight = 1.1f;
 constexpr float kCaretAboveBaseline = 0.35f;
 // Kept free on each side of the text, so that the box never cuts the caret.
 constexpr float kCaretRoom = 4;
-
-bool IsControl(char32_t letter) {
-    return letter < U' ' || (letter >= 0x7F && letter <= 0x9F);
-}
 
 Vec2 RoomFor(const Label& label) {
     const Vec2 box = label.Object().Parent()->Transform().Size();
@@ -110,17 +106,7 @@ void InputField::OnDisable() {
 }
 
 std::u32string InputField::Admitted(std::string_view text) const {
-    std::u32string admitted;
-    for (const char32_t letter : utf8::Decode(ReplaceAll(text, "\r\n", "\n"))) {
-        if (letter == U'\n' && lines == Lines::Multiple) {
-            admitted += letter;
-        } else if (letter == U'\n' || letter == U'\t') {
-            admitted += U' ';
-        } else if (!IsControl(letter) && letter != utf8::kReplacement) {
-            admitted += letter;
-        }
-    }
-    return admitted;
+    return PrintableLetters(text, lines == Lines::Multiple ? LineBreaks::Keep : LineBreaks::ToBlanks);
 }
 
 void InputField::Replace(std::size_t first, std::size_t last, std::string_view text) {

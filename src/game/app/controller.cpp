@@ -9,6 +9,7 @@
 #include "game/modes/classic/classic_manager.h"
 #include "game/modes/daily/daily_challenge_manager.h"
 #include "game/modes/daily/daily_reward_manager.h"
+#include "game/modes/messages/message_manager.h"
 #include "game/navigation/screen_manager.h"
 #include "game/progress/progress_manager.h"
 #include "game/progress/statistics_manager.h"
@@ -118,6 +119,7 @@ void Controller::InitManagers() {
     Step([] { CampaignManager::Instance().Init(); });
     Step([] { ClassicManager::Instance().Init(); });
     Step([] { CoinsManager::Instance().Init(); });
+    Step([] { MessageManager::Instance().Init(); });
     Step([] { ProgressManager::Instance().Init(); });
     Step([] { DailyChallengeManager::Instance().Init(); });
     Step([] { DailyRewardManager::Instance().Init(); });

@@ -10,6 +10,7 @@
 #include "game/screens/dialogs/dialogs_layout.h"
 #include "game/screens/finish/finish_layout.h"
 #include "game/screens/frame/frame_layout.h"
+#include "game/screens/messages/messages_layout.h"
 #include "game/screens/overlay/overlay_layout.h"
 #include "game/screens/settings/ui_language_popup.h"
 #include "game/screens/settings/ui_settings_screen.h"
@@ -32,6 +33,10 @@ void AddMenuWindows(ScreenManager& manager, SceneObject& frame) {
         return Controller::ConfigData() && Controller::ConfigData()->CMPConsent.enabled;
     };
     manager.screens.emplace_back(settings);
+    manager.screens.emplace_back(BuildMessageScreen(frame));
+    manager.screens.emplace_back(BuildMessageCreateScreen(frame));
+    manager.screens.emplace_back(BuildMessageReceivedScreen(frame));
+    manager.screens.emplace_back(BuildMessageDraftsScreen(frame));
     manager.screens.emplace_back(BuildCoinsScreen(frame));
 }
 

@@ -1,7 +1,9 @@
 #include "game/app/main_scene.h"
 
 #include "game/app/controller.h"
+#include "game/app/deeplink_manager.h"
 #include "game/app/interface.h"
+#include "game/modes/messages/message_manager.h"
 #include "game/config/firebase_manager.h"
 #include "game/config/shell_builder.h"
 #include "game/modes/campaign/campaign_manager.h"
@@ -55,6 +57,9 @@ void BuildMainScene(SceneObject& scene) {
     scene.AddChildWith<ClassicManager>();
     scene.AddChildWith<DailyChallengeManager>();
     scene.AddChildWith<DailyRewardManager>();
+    scene.AddChildWith<MessageManager>();
+    scene.AddChildWith<DeeplinkManager>();
+    firebase.routePushData = DeeplinkManager::ProcessPushData;
 
     BuildInterface(scene);
 }

@@ -9,6 +9,7 @@
 #include "kit/network/internet_checker.h"
 #include "platform/console.h"
 #include "platform/enum_name.h"
+#include "platform/ticks.h"
 #include "services/analytics_service.h"
 
 namespace quendale {
@@ -21,8 +22,7 @@ constexpr double kEarlyPushDelay = 3;
 // Steps of 100 ns since the year 1601.
 std::int64_t ToFileTime(UtcTime moment) {
     using namespace std::chrono;
-    using Steps = duration<std::int64_t, std::ratio<1, 10'000'000>>;
-    return Steps(moment - sys_days{1601y / January / 1}).count();
+    return Ticks(moment - sys_days{1601y / January / 1}).count();
 }
 
 bool IsReady() {

@@ -3,11 +3,10 @@
 #include <chrono>
 
 #include "engine/scene/world.h"
+#include "platform/ticks.h"
 
 namespace quendale {
 namespace {
-
-using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
 constexpr UtcTime kYearOne{kMinimumTime.time_since_epoch()};
 constexpr std::int64_t kLocalMark = std::int64_t{1} << 63;

@@ -1,6 +1,7 @@
 #include "game/screens/style/logo.h"
 
 #include <array>
+#include <utility>
 
 #include "game/screens/style/content.h"
 
@@ -32,20 +33,22 @@ constexpr float kLipShade = 0.28f;
 
 }  // namespace
 
+SceneObject& LetterTile(SceneObject& parent, std::string letter, Color color, Vec2 offset, float tilt) {
+    SceneObject& tile = Box(parent, "tile",
+                            {.place = place::Centred(kTileSize, offset),
+                             .surface = {color, Lerp(color, kInkColor, kLipShade)},
+                             .radius = kTileRadius});
+    tile.Transform().SetRotation(tilt);
+    // A plain label: a tile is the same in every language, and shows before any language is loaded.
+    tile.AddChild("letter", place::Fill()).Add<Label>(std::move(letter), TextStyle{.size = kLetterType}).SetColor(kInkColor);
+    return tile;
+}
+
 SceneObject& Logo(SceneObject& parent, const Placement& place) {
     SceneObject& logo = Box(parent, "logo", {.place = place});
     float x = -kTilePitch * (kTiles.size() - 1) / 2;
     for (const Tile& each : kTiles) {
-        const Color color = kTileColors[each.color];
-        SceneObject& tile = Box(logo, "tile",
-                                {.place = place::Centred(kTileSize, {x, each.lift}),
-                                 .surface = {color, Lerp(color, kInkColor, kLipShade)},
-                                 .radius = kTileRadius});
-        tile.Transform().SetRotation(each.tilt);
-        // A plain label: the name is the same in every language, and shows before any language is loaded.
-        tile.AddChild("letter", place::Fill())
-            .Add<Label>(each.letter, TextStyle{.size = kLetterType})
-            .SetColor(kInkColor);
+        LetterTile(logo, each.letter, kTileColors[each.color], {x, each.lift}, each.tilt);
         x += kTilePitch;
     }
     return logo;

@@ -7,6 +7,9 @@
 #include "game/config/settings_manager.h"
 #include "game/config/sound_manager.h"
 #include "game/navigation/screen_manager.h"
+#include "game/play/character_grid.h"
+#include "game/play/hints.h"
+#include "game/play/word_list.h"
 #include "kit/ads/ads_manager.h"
 #include "kit/ads/screen_cover.h"
 #include "kit/localization/localization_manager.h"
@@ -67,12 +70,22 @@ void GameManager::Generate() {
 void GameManager::InitializeGame() {
     currentBoard = currentQDBoard->GetBoard();
     currentBoard->ProcessBoard();
+    currentGameRecord.Reset();
     clock.Reset(IsTimedMode() ? currentQDBoard->Time : 0);
     state = GAME_STATE::BOARD_ACTIVE;
 
     ScreenManager::Instance().Show(SCREENS::GAME);
+    ShowBoard();
     Schedule(kOpeningTime, [this] { StartGame(); });
     OnBoardReady->Raise();
+}
+
+void GameManager::ShowBoard() {
+    characterGrid->Setup(currentBoard);
+    wordList->Setup(*currentQDBoard, mode == GAME_MODE::MESSAGE ? currentMessage : nullptr);
+    for (const std::string& word : currentBoard->foundWords) characterGrid->SetWordFound(word);
+    for (const char32_t letter : currentBoard->letterHintsUsed) characterGrid->ShowLetterHint(letter);
+    RefreshFoundWords();
 }
 
 // There is no board to play, so the player must not be left in front of the last one.
@@ -88,7 +101,6 @@ void GameManager::StartGame() {
     } else {
         clock.Run();
     }
-    currentGameRecord.Reset();
     state = GAME_STATE::PLAYING;
     OnGameStarted->Raise();
     LogStatus(GAME_STATUS::STARTED);
@@ -183,12 +195,21 @@ std::optional<std::string> GameManager::OnWordSelected(std::string_view letters)
 
     const std::string word = *match;
     currentBoard->foundWords.insert(word);
+    wordList->SetWordFound(word);
     OnWordFound->Raise();
     if (GetFoundWords() == GetTotalWords()) GameFinished();
     return word;
 }
 
-void GameManager::RefreshFoundWords() {}
+void GameManager::RefreshFoundWords() {
+    if (!currentBoard) return;
+    for (const std::string& word : currentBoard->foundWords) wordList->SetWordFound(word);
+}
+
+void GameManager::Hint(std::string_view type) {
+    if (!IsGameInProgress() || state == GAME_STATE::GENERATING_BOARD) return;
+    Hints(*this, *currentBoard, currentGameRecord).Use(type);
+}
 
 void GameManager::GameFinished() {
     SoundManager::Instance().Play(SOUND_ID::LEVEL_COMPLETED);

@@ -85,6 +85,8 @@ public:
     // The unfound word that these letters spell in either direction, which is then found.
     std::optional<std::string> OnWordSelected(std::string_view letters);
     void RefreshFoundWords();
+    // "letter", "bomb" or "fan". Does nothing unless a board is being played.
+    void Hint(std::string_view type);
 
     GAME_MODE ActiveGameMode() const { return mode; }
     GAME_STATE ActiveGameState() const { return state; }
@@ -98,6 +100,7 @@ public:
     int GetFoundWords() const;
     std::string GetCategoryName() const;
     std::string GetCurrentBoardDificulty() const;
+    FirebaseMacros::GAME_DIFFICULTY Difficulty() const;
     GAME_MODE GetCurrentGameMode() const { return mode; }
     const std::shared_ptr<QDMessage>& GetCurrentMessage() const { return currentMessage; }
     const GameInfoRecord& GetCurrentGameRecord() const { return currentGameRecord; }
@@ -120,6 +123,7 @@ private:
 
     void Generate();
     void InitializeGame();
+    void ShowBoard();
     void GiveUp();
     void StartGame();
     Routine After(double seconds, std::function<void()> step);
@@ -134,7 +138,6 @@ private:
     void GameTimesUp();
     void AnnounceResult();
 
-    FirebaseMacros::GAME_DIFFICULTY Difficulty() const;
     void LogStatus(FirebaseMacros::GAME_STATUS status, double time = -1) const;
 
     std::shared_ptr<QDBoard> currentQDBoard;

@@ -1,0 +1,93 @@
+#include "game/play/hints.h"
+
+#include <vector>
+
+#include "game/config/analytics_manager.h"
+#include "game/config/sound_manager.h"
+#include "game/play/coin_offer.h"
+#include "game/wallet/coins_manager.h"
+
+namespace quendale {
+
+using FirebaseMacros::GAME_ACTION;
+
+void Hints::Use(std::string_view type) {
+    auto& wallet = CoinsManager::Instance();
+    bool helped = true;
+    if (type == Macros::HINT_LETTER) {
+        if (!wallet.CanUseHintLetter()) return OfferCoins();
+        helped = HintLetter();
+    } else if (type == Macros::HINT_BOMB) {
+        if (!wallet.CanUseHintBomb()) return OfferCoins();
+        if (!HintBomb()) return;
+    } else if (type == Macros::HINT_FAN) {
+        if (!wallet.CanUseHintFan()) return OfferCoins();
+        helped = HintFan();
+    }
+    if (!helped) console::Info("Hint Unavailable");
+    SoundManager::Instance().Play(SOUND_ID::HINT);
+}
+
+bool Hints::HintLetter() {
+    std::vector<Board::WordPlacement> open = board.wordPlacements;
+    std::erase_if(open, [this](const Board::WordPlacement& each) {
+        return board.foundWords.contains(each.word) || board.highlightedWords.contains(each.word);
+    });
+    if (open.empty()) return false;
+
+    CoinsManager::Instance().UseHintLetter();
+    ++record.hintLetter;
+    const Board::WordPlacement& chosen = Random().Pick(open);
+    board.highlightedWords.insert(chosen.word);
+    game.characterGrid->ShowLetterHint(chosen.startingPosition.col, chosen.startingPosition.row);
+    Log(GAME_ACTION::HINT_LETTER);
+    return true;
+}
+
+bool Hints::HintBomb() {
+    constexpr int kWordsSolved = 3;
+    // Words count only while the clock runs, and it runs only while there are words left.
+    if (!game.IsTimeRunning()) return false;
+
+    // Paid and counted first, because the bomb may win the game.
+    CoinsManager::Instance().UseHintBomb();
+    ++record.hintBomb;
+    for (int word = 0; word < kWordsSolved && game.IsTimeRunning(); ++word) HintWord();
+    Log(GAME_ACTION::HINT_BOMB);
+    return true;
+}
+
+void Hints::HintWord() {
+    std::vector<std::string> open = board.words;
+    std::erase_if(open, [this](const std::string& word) { return board.foundWords.contains(word); });
+    if (const auto found = game.OnWordSelected(Random().Pick(open))) game.characterGrid->ShowWordHint(*found);
+}
+
+bool Hints::HintFan() {
+    std::vector<Position> cells;
+    for (int row = 0; row < board.rows; ++row) {
+        for (int column = 0; column < board.cols; ++column) {
+            if (!board.boardUtility[row][column]) cells.push_back({row, column});
+        }
+    }
+    if (cells.empty()) return false;
+
+    CoinsManager::Instance().UseHintFan();
+    ++record.hintFan;
+    const auto count = [&] { return static_cast<int>(cells.size()); };
+    const int remove = count() - Random().Range(1, count()) + 1;
+    console::Info("Will Remove ({}) letters", remove);
+    while (count() > remove) cells.erase(cells.begin() + Random().Range(0, count()));
+
+    // At once, so that a second fan is not sold the letters that are still flying.
+    for (const Position cell : cells) board.boardUtility[cell.row][cell.col] = true;
+    game.characterGrid->ShowFanHint(cells);
+    Log(GAME_ACTION::HINT_FAN);
+    return true;
+}
+
+void Hints::Log(GAME_ACTION action) const {
+    GameAnalytics().LogGameAction(game.ActiveGameMode(), game.Difficulty(), action);
+}
+
+}  // namespace quendale

@@ -11,6 +11,10 @@
 #include "game/screens/finish/finish_layout.h"
 #include "game/screens/frame/frame_layout.h"
 #include "game/screens/messages/messages_layout.h"
+#include "game/play/character_grid.h"
+#include "game/play/word_list.h"
+#include "game/screens/game/ui_game_screen.h"
+#include "game/screens/pause/ui_pause_screen.h"
 #include "game/screens/overlay/overlay_layout.h"
 #include "game/screens/settings/ui_language_popup.h"
 #include "game/screens/settings/ui_settings_screen.h"
@@ -24,6 +28,7 @@ namespace {
 void AddFullScreens(ScreenManager& manager, SceneObject& canvas) {
     manager.screens.emplace_back(BuildTitleScreen(canvas));
     manager.screens.emplace_back(BuildCampaignScreen(canvas));
+    manager.screens.emplace_back(BuildGameScreen(canvas));
 }
 
 void AddMenuWindows(ScreenManager& manager, SceneObject& frame) {
@@ -47,6 +52,14 @@ void AddPopups(ScreenManager& manager, SceneObject& container) {
     manager.popups.emplace_back(BuildLanguagePopup(container));
     manager.popups.emplace_back(BuildRewardCoinsPopup(container));
     manager.popups.emplace_back(BuildFinishPopup(container));
+    manager.popups.emplace_back(BuildPausePopup(container));
+}
+
+void ConnectGame(GameManager& game, const ScreenManager& manager) {
+    const SceneObject& screen = manager.GetScreenById(SCREENS::GAME)->Object();
+    game.characterGrid = screen.GetInChildren<CharacterGrid>();
+    game.wordList = screen.GetInChildren<WordList>();
+    manager.menuContainer->resumeGame = [] { GameManager::Instance().ResumeGame(); };
 }
 
 }  // namespace
@@ -65,6 +78,7 @@ void BuildInterface(SceneObject& scene) {
     AddPopups(manager, *manager.popupContainer->contentSizeTransform);
     manager.checkpointOverlay = BuildRewardOverlay(scene);
     manager.messageView = BuildToast(scene);
+    ConnectGame(*scene.GetInChildren<GameManager>(), manager);
 }
 
 }  // namespace quendale

@@ -10,6 +10,7 @@
 #include "game/modes/classic/classic_manager.h"
 #include "game/modes/daily/daily_challenge_manager.h"
 #include "game/modes/daily/daily_reward_manager.h"
+#include "game/play/game_manager.h"
 #include "game/progress/progress_manager.h"
 #include "game/progress/statistics_manager.h"
 #include "game/wallet/coins_manager.h"
@@ -51,6 +52,7 @@ void BuildMainScene(SceneObject& scene) {
     BuildAds(scene);
     AddController(scene);
 
+    scene.AddChildWith<GameManager>();
     scene.AddChildWith<CampaignManager>();
     scene.AddChildWith<CoinsManager>();
     AddProgress(scene, firebase);

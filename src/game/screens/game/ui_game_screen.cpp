@@ -7,6 +7,7 @@
 #include "engine/motion/tween.h"
 #include "engine/ui/canvas.h"
 #include "game/config/analytics_manager.h"
+#include "game/modes/campaign/campaign_manager.h"
 #include "game/navigation/hidden_animator.h"
 #include "game/navigation/screen_manager.h"
 #include "game/navigation/time_text.h"
@@ -32,7 +33,7 @@ bool IsTestingDraft() {
 
 std::string ModeText() {
     switch (Game().GetCurrentGameMode()) {
-        case GAME_MODE::CAMPAIGN: return fmt::format("{} {}", Localized("LEVEL"), 1 /*LEVEL*/);
+        case GAME_MODE::CAMPAIGN: return fmt::format("{} {}", Localized("LEVEL"), CampaignManager::Instance().GetPlayingLevelIndex());
         case GAME_MODE::CAMPAIGN_BONUS: return Localized("GAME_BONUS");
         case GAME_MODE::MESSAGE: return Localized("SECRET_MESSAGE");
         case GAME_MODE::CLASSIC:

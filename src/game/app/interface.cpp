@@ -4,6 +4,9 @@
 #include "game/app/controller.h"
 #include "game/config/shell_builder.h"
 #include "game/navigation/screen_manager.h"
+#include "game/play/character_grid.h"
+#include "game/play/game_manager.h"
+#include "game/play/word_list.h"
 #include "game/screens/campaign/campaign_layout.h"
 #include "game/screens/classic/ui_classic_screen.h"
 #include "game/screens/coins/coins_layout.h"
@@ -14,8 +17,8 @@
 #include "game/play/character_grid.h"
 #include "game/play/word_list.h"
 #include "game/screens/game/ui_game_screen.h"
-#include "game/screens/pause/ui_pause_screen.h"
 #include "game/screens/overlay/overlay_layout.h"
+#include "game/screens/pause/ui_pause_screen.h"
 #include "game/screens/settings/ui_language_popup.h"
 #include "game/screens/settings/ui_settings_screen.h"
 #include "game/screens/title/ui_title_screen.h"
@@ -59,7 +62,6 @@ void ConnectGame(GameManager& game, const ScreenManager& manager) {
     const SceneObject& screen = manager.GetScreenById(SCREENS::GAME)->Object();
     game.characterGrid = screen.GetInChildren<CharacterGrid>();
     game.wordList = screen.GetInChildren<WordList>();
-    manager.menuContainer->resumeGame = [] { GameManager::Instance().ResumeGame(); };
 }
 
 }  // namespace

@@ -28,12 +28,14 @@ GameManager& Game() {
 }
 
 bool IsTestingDraft() {
-    return Game().GetCurrentGameMode() == GAME_MODE::MESSAGE && false /*DRAFT*/;
+    return Game().GetCurrentGameMode() == GAME_MODE::MESSAGE && false;
 }
 
 std::string ModeText() {
     switch (Game().GetCurrentGameMode()) {
-        case GAME_MODE::CAMPAIGN: return fmt::format("{} {}", Localized("LEVEL"), CampaignManager::Instance().GetPlayingLevelIndex());
+        case GAME_MODE::CAMPAIGN:
+            return fmt::format("{} {}", Localized("LEVEL"),
+                               CampaignManager::Instance().GetPlayingLevelIndex());
         case GAME_MODE::CAMPAIGN_BONUS: return Localized("GAME_BONUS");
         case GAME_MODE::MESSAGE: return Localized("SECRET_MESSAGE");
         case GAME_MODE::CLASSIC:
@@ -58,7 +60,8 @@ void UIGameScreen::FollowGame() {
     for (const auto* halted : {&GameManager::OnGamePaused, &GameManager::OnGameCanceled}) {
         (*halted)->Subscribe(*touchBlocker, &TouchBlocker::EnableTouchBlock);
     }
-    for (const auto* running : {&GameManager::OnGameStarted, &GameManager::OnGameResume, &GameManager::OnGameRestart}) {
+    for (const auto* running :
+         {&GameManager::OnGameStarted, &GameManager::OnGameResume, &GameManager::OnGameRestart}) {
         (*running)->Subscribe(*touchBlocker, &TouchBlocker::DisableTouchBlock);
     }
 }
@@ -84,7 +87,8 @@ void UIGameScreen::Show(bool back, bool immediate, Completion callback) {
     SetContentHidden(false);
     if (immediate) {
         backgroundAnimator->SetTrigger(Macros::ANIMATION_INSTANTON);
-        for (const Ref<Animator>& animator : ContentAnimators()) animator->SetTrigger(Macros::ANIMATION_INSTANTON);
+        for (const Ref<Animator>& animator : ContentAnimators())
+            animator->SetTrigger(Macros::ANIMATION_INSTANTON);
     }
     if (back) Game().RefreshFoundWords();
     StartRoutine(Enter(std::move(callback)));
@@ -109,7 +113,8 @@ void UIGameScreen::OnDisable() {
 }
 
 void UIGameScreen::MakeRoomForBanner() {
-    Tween(*bannerContainer, Property::Height, AdsManager::GetBannerSize().y / Canvas::ScaleFactor(), {.duration = 0.2f});
+    Tween(*bannerContainer, Property::Height, AdsManager::GetBannerSize().y / Canvas::ScaleFactor(),
+          {.duration = 0.2f});
 }
 
 void UIGameScreen::UpdateValues() {
@@ -130,7 +135,8 @@ void UIGameScreen::UpdateProgress() {
 
 void UIGameScreen::UpdateTimer() {
     const float seconds = Game().GetTimeLeft();
-    timerText->SetText(seconds < kSecondsPerHour ? MinutesAndSeconds(seconds) : HoursMinutesAndSeconds(seconds));
+    timerText->SetText(seconds < kSecondsPerHour ? MinutesAndSeconds(seconds)
+                                                 : HoursMinutesAndSeconds(seconds));
 }
 
 void UIGameScreen::OnBoardReady() {
@@ -153,7 +159,8 @@ void UIGameScreen::OnHomePressed() {
 
 void UIGameScreen::OnPausePressed() {
     if (!Game().IsGameInProgress()) return;
-    ScreenManager::Instance().Show(POPUPS::GAME_PAUSE, {}, std::bind_front(&UIGameScreen::OnPausePopupClosed, this));
+    ScreenManager::Instance().Show(POPUPS::GAME_PAUSE, {},
+                                   std::bind_front(&UIGameScreen::OnPausePopupClosed, this));
 }
 
 void UIGameScreen::OnPausePopupClosed(bool cancelled, const PopupOutput& outData) {

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "game/config/analytics_manager.h"
 #include "game/modes/campaign/campaign_manager.h"
+#include "game/modes/messages/message_manager.h"
 #include "game/navigation/hidden_animator.h"
 #include "game/navigation/screen_manager.h"
 #include "game/navigation/time_text.h"
@@ -28,7 +29,7 @@ GameManager& Game() {
 }
 
 bool IsTestingDraft() {
-    return Game().GetCurrentGameMode() == GAME_MODE::MESSAGE && false;
+    return Game().GetCurrentGameMode() == GAME_MODE::MESSAGE && MessageManager::Instance().IsDraft();
 }
 
 std::string ModeText() {

@@ -6,23 +6,27 @@
 namespace quendale {
 namespace {
 
-constexpr float kWordType = 48;
+constexpr float kWordType = 52;
+constexpr Insets kCardPadding = Insets::Sides(kGap, 14);
 
 // A found word turns quiet and is struck through from the left.
 Animator& AddFoundAnimator(SceneObject& item, SceneObject& open, SceneObject& found, SceneObject& strike) {
     const auto showing = [&](bool isFound) -> Tracks {
-        return {{open, Property::Active, {{0, isFound ? 0.0f : 1.0f}}}, {found, Property::Active, {{0, isFound ? 1.0f : 0.0f}}}};
+        return {{open, Property::Active, {{0, isFound ? 0.0f : 1.0f}}},
+                {found, Property::Active, {{0, isFound ? 1.0f : 0.0f}}}};
     };
     Tracks striking = showing(true);
     striking.push_back(Change(strike, Property::Fill, 0, 1, {.duration = 0.35f}));
-    striking.push_back({found, Property::Scale, {{0, 1}, {0.12f, 1.15f, Ease::Out}, {0.35f, 1, Ease::InOut}}});
+    striking.push_back(
+        {found, Property::Scale, {{0, 1}, {0.12f, 1.15f, Ease::Out}, {0.35f, 1, Ease::InOut}}});
 
     auto& animator = item.Add<Animator>();
     // A word that was found before the screen was last away is not struck again.
     animator.AddState("Waking", {.tracks = showing(false)});
     animator.AddState("Open", {.tracks = showing(false)});
     animator.AddState("Found", {.tracks = std::move(striking)});
-    animator.AddTransition({.from = "Waking", .to = "Found", .when = WordListItem::kSelected, .instant = true});
+    animator.AddTransition(
+        {.from = "Waking", .to = "Found", .when = WordListItem::kSelected, .instant = true});
     animator.AddTransition({.to = "Found", .when = WordListItem::kSelected});
     animator.AddTransition({.to = "Open", .when = WordListItem::kSelected, .is = false});
     return animator;
@@ -36,24 +40,27 @@ void BuildWord(SceneObject& word) {
     item.wordUnselectedText = Text(word, "wordUnselectedText", {.size = kWordType});
     item.wordSelectedText = Text(word, "wordSelectedText", {.size = kWordType, .paint = Role::Quiet});
     SceneObject& found = item.wordSelectedText->Object();
-    const Image& strike = Picture(found, "strike",
-                                  {.place = place::Between(place::kLeft, place::kRight, Insets::Sides(-kStrikeOverhang, -kStrikeThickness / 2)),
-                                   .sprite = Sprite::RoundedBox(kStrikeThickness / 2),
-                                   .paint = Role::Quiet,
-                                   .mode = ImageMode::Sliced});
+    const Image& strike =
+        Picture(found, "strike",
+                {.place = place::Between(place::kLeft, place::kRight,
+                                         Insets::Sides(-kStrikeOverhang, -kStrikeThickness / 2)),
+                 .sprite = Sprite::RoundedBox(kStrikeThickness / 2),
+                 .paint = Role::Quiet,
+                 .mode = ImageMode::Sliced});
     item.animator = AddFoundAnimator(word, item.wordUnselectedText->Object(), found, strike.Object());
 }
 
 }  // namespace
 
 void BuildWordList(SceneObject& holder) {
+    AddFill(holder, {.surface = {Role::Card}});
     auto& list = holder.Add<WordList>();
     list.wordListItemTemplate = {"WordListItem", BuildWord};
-    list.wordsContainer = Box(holder, "wordsContainer");
-    list.wordListContainer = Box(*list.wordsContainer, "wordListContainer", {.place = place::Fill(Insets::Sides(8))});
-    list.wordListContainer->Add<WordListLayoutGroup>().spacing = {44, 8};
+    list.wordsContainer = Box(holder, "wordsContainer", {.place = place::Fill(kCardPadding)});
+    list.wordListContainer = Box(*list.wordsContainer, "wordListContainer");
+    list.wordListContainer->Add<WordListLayoutGroup>().spacing = {44, 0};
 
-    list.messageContainer = Box(holder, "messageContainer");
+    list.messageContainer = Box(holder, "messageContainer", {.place = place::Fill(kCardPadding)});
     list.messageText = Text(*list.messageContainer, "messageText", {.size = kButtonType, .wrap = true});
 }
 

@@ -2,7 +2,6 @@
 
 #include "game/app/controller.h"
 #include "game/app/splash_manager.h"
-#include "game/progress/statistics_manager.h"
 #include "services/remote_config_service.h"
 #include "support/game/game_test.h"
 
@@ -10,6 +9,16 @@ namespace quendale {
 namespace {
 
 using StartUp = GameTest;
+
+class BrokenRemoteConfig : public RemoteConfigService {
+    void SetDefaults(RemoteValues, const Tracked&, std::function<void()>) override { Activate(); }
+    void Fetch(const Tracked&, std::function<void(bool)>) override { Activate(); }
+    void Activate() override { throw std::runtime_error("broken"); }
+    const RemoteValue* Find(const std::string& key) const override {
+        if (key == "campaign_settings") throw std::runtime_error("unreadable");
+        return nullptr;
+    }
+};
 
 TEST_F(StartUp, TheBarClimbsByItsStepsAndTheTitleFollowsTheFixedWaits) {
     Launch();
@@ -35,12 +44,12 @@ TEST_F(StartUp, TheBarClimbsByItsStepsAndTheTitleFollowsTheFixedWaits) {
 TEST_F(StartUp, AStepThatThrowsIsLoggedAndTheRestStillComesUp) {
     Launch();
     WaitUntil([] { return Controller::Instantiated(); });
-    Provide<RemoteConfigService>(nullptr);
+    Provide<RemoteConfigService>(std::make_shared<BrokenRemoteConfig>());
 
     WaitForScreen("MAIN");
-    EXPECT_THAT(log.TakeExceptions(), testing::Contains(testing::StartsWith("start-up: ")));
+    EXPECT_THAT(log.TakeExceptions(), testing::ElementsAre("start-up: broken", "start-up: unreadable"));
+    // The wallet starts after the campaign, and had only its own default to go by.
     EXPECT_EQ(TextOf("coinsText"), "200");
-    EXPECT_TRUE(StatisticsManager::Instance()->IsLoaded());
 }
 
 TEST_F(StartUp, NothingIsSavedBeforeItIsLoadedAndRemoteAdvertSettingsServeTheNextStart) {

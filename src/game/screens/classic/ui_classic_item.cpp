@@ -139,6 +139,7 @@ void UIClassicItem::OfferUnlock() {
 
 void UIClassicItem::Unlock() {
     if (!ClassicManager::Instance().UnlockCategory(category->ID)) return;
+    ScrollIntoView();
     SoundManager::Instance().Play(SOUND_ID::UNLOCK_CATEGORY);
     particles->SetActive(true);
     ComponentExt::DelayedInvoke(

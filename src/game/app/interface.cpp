@@ -10,6 +10,8 @@
 #include "game/screens/campaign/campaign_layout.h"
 #include "game/screens/classic/ui_classic_screen.h"
 #include "game/screens/coins/coins_layout.h"
+#include "game/screens/daily/daily_layout.h"
+#include "game/screens/daily_reward/daily_reward_layout.h"
 #include "game/screens/dialogs/dialogs_layout.h"
 #include "game/screens/finish/finish_layout.h"
 #include "game/screens/frame/frame_layout.h"
@@ -43,6 +45,7 @@ void AddMenuWindows(ScreenManager& manager, SceneObject& frame) {
     manager.screens.emplace_back(BuildMessageCreateScreen(frame));
     manager.screens.emplace_back(BuildMessageReceivedScreen(frame));
     manager.screens.emplace_back(BuildMessageDraftsScreen(frame));
+    manager.screens.emplace_back(BuildDailyScreen(frame));
     manager.screens.emplace_back(BuildCoinsScreen(frame));
 }
 
@@ -51,6 +54,7 @@ void AddPopups(ScreenManager& manager, SceneObject& container) {
     manager.popups.emplace_back(BuildMessageOptionPopup(container));
     manager.popups.emplace_back(BuildMessageOption3Popup(container));
     manager.popups.emplace_back(BuildLanguagePopup(container));
+    manager.popups.emplace_back(BuildDailyRewardPopup(container));
     manager.popups.emplace_back(BuildRewardCoinsPopup(container));
     manager.popups.emplace_back(BuildFinishPopup(container));
     manager.popups.emplace_back(BuildPausePopup(container));

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "game/config/start_up.h"
+#include "game/modes/daily/daily_reward_manager.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr double kStartUpPatience = 60;
 constexpr double kTransitionSeconds = 0.6;
+constexpr double kRewardPopupPatience = 1;
 constexpr double kPushDeliverySeconds = 1.1;
 constexpr double kWheelSeconds = 0.3;
 constexpr int kMostWheelTurns = 300;
@@ -60,6 +62,18 @@ void GameTest::Start() {
     Launch();
     WaitUntil([] { return *gameInitialized && !Screen().empty(); }, kStartUpPatience, "the first screen");
     Wait(kTransitionSeconds);
+    if (!keepsRewardPopup) DismissDailyReward();
+}
+
+void GameTest::DismissDailyReward() {
+    const auto isOpen = [] { return Popup() == "DAILY_REWARD"; };
+    const double deadline = Time().now + kRewardPopupPatience;
+    while (!isOpen() && DailyRewardManager::Instance().IsDailyRewardAvailable() && Time().now < deadline)
+        Frames();
+    if (!isOpen()) return;
+    Frames();
+    TapAt({Game().GetWorld().GetDisplay().size.x / 2, 1});
+    WaitUntil([this] { return !Sees("UIPopUpContainer/backgroundButton") || !Popup().empty(); });
 }
 
 void GameTest::Quit() {

@@ -27,12 +27,15 @@ protected:
 
     GameTest();
 
-    // Runs the first frame of the splash. `Start` goes on until the first screen has come to rest.
+    // Runs the first frame of the splash. `Start` goes on until the first screen has come to rest, and
+    // closes the daily reward popup uncollected unless `keepsRewardPopup`.
     void Launch();
     void Start();
     // The wall clock of the next launch goes on from where this one ends.
     void Quit();
     void Restart();
+    // Waits for the popup that start-up opens, if it is due, and closes it by a tap on the background.
+    void DismissDailyReward();
     Driver& Game() { return driver.value(); }
 
     // What the next fetch of the remote configuration finds. Call it once before `Start` to switch that on.
@@ -101,6 +104,7 @@ protected:
     Vec2 size{1080, 1920};
     LocalTime startTime;
     std::uint64_t seed = 1;
+    bool keepsRewardPopup = false;
 
 private:
     [[noreturn]] void GiveUp(std::string_view awaited);

@@ -1,25 +1,18 @@
 #include "game/modes/classic/classic_manager.h"
 
-#include <cmath>
 #include <utility>
 
 #include "game/config/analytics_manager.h"
 #include "game/config/firebase_manager.h"
 #include "game/config/remote_config.h"
+#include "game/modes/game_result.h"
 #include "game/modes/random_board.h"
-#include "game/navigation/screen_manager.h"
-#include "game/navigation/time_text.h"
 #include "game/progress/statistics_manager.h"
 #include "game/puzzle/qd_data.h"
 #include "game/wallet/coins_manager.h"
 #include "platform/text.h"
 
 namespace quendale {
-namespace {
-
-constexpr float kFinishPopupDelay = 2.5f;
-
-}  // namespace
 
 void ClassicManager::OnCreate() {
     Singleton::OnCreate();
@@ -69,24 +62,15 @@ void ClassicManager::Play(const std::shared_ptr<QDBoard>& board) {
 
 void ClassicManager::OnClassicLevelCompleted(const std::shared_ptr<QDBoard>& board,
                                              const GameEventArgs& result) {
-    const int milliseconds = static_cast<int>(std::lround(result.time * 1000.0));
-    StatisticsManager::Instance()->LogGameInfo(board->ID, board->Category->ID, milliseconds, true, 0);
-
-    const UIFinishPopupData data{.type = FINISH_FROM::CLASSIC,
-                                 .categoryID = board->Category->ID,
-                                 .dificultyTag = board->Difficulty->tag,
-                                 .timeReadable = MinutesAndSeconds(milliseconds / 1000.0)};
-    watcher.AfterResult(kFinishPopupDelay, [this, board, data] {
-        ScreenManager::Instance().Show(POPUPS::FINISH, {data}, [this, board](bool, const PopupOutput& out) {
-            OnPopupClosed(board, ActionWord(out));
-        });
-    });
-}
-
-void ClassicManager::OnPopupClosed(const std::shared_ptr<QDBoard>& board, std::string_view word) {
-    if (word == Macros::ACTION_NEXT) StartGame(board->Category, *board->Difficulty);
-    if (word == Macros::ACTION_RETRY) Play(board);
-    if (word == Macros::ACTION_CANCEL) ScreenManager::Instance().Back();
+    StatisticsManager::Instance()->LogGameInfo(board->ID, board->Category->ID, WholeMilliseconds(result.time),
+                                               true, 0);
+    ShowFinishPopup(watcher,
+                    {.type = FINISH_FROM::CLASSIC,
+                     .categoryID = board->Category->ID,
+                     .dificultyTag = board->Difficulty->tag,
+                     .timeReadable = ReadableTime(result.time)},
+                    {.next = [this, board] { StartGame(board->Category, *board->Difficulty); },
+                     .retry = [this, board] { Play(board); }});
 }
 
 void ClassicManager::UpdateValuesFromRemoteConfig() {

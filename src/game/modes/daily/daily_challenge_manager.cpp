@@ -10,9 +10,9 @@
 #include "game/config/remote_config.h"
 #include "game/modes/daily/calendar.h"
 #include "game/modes/daily/indexed_entries.h"
+#include "game/modes/game_result.h"
 #include "game/modes/random_board.h"
 #include "game/navigation/screen_manager.h"
-#include "game/navigation/time_text.h"
 #include "game/progress/statistics_manager.h"
 #include "game/puzzle/qd_data.h"
 #include "kit/localization/localization_manager.h"
@@ -28,7 +28,6 @@ constexpr std::array kTimeKeys{REMOTE_CONFIG_DAILY_TIME_1, REMOTE_CONFIG_DAILY_T
 constexpr float kLongestTime = std::chrono::duration<float>(kCalendarDay).count();
 // By the ID of the difficulty.
 constexpr std::array kStartEvents{DAILY::DAILY_1, DAILY::DAILY_2, DAILY::DAILY_3, DAILY::DAILY_4};
-constexpr float kFinishPopupDelay = 2.5f;
 constexpr float kReturnDelay = 2;
 
 }  // namespace
@@ -98,32 +97,23 @@ void DailyChallengeManager::StartGame(const DailyLevel& level) {
 
 void DailyChallengeManager::OnLost(const DailyLevel& level, const QDBoard& board) {
     StatisticsManager::Instance()->LogGameInfo(board.ID, board.Category->ID,
-                                               static_cast<int>(level.time) * 1000, false, 0);
-    ScreenManager::Instance().Show(
-        POPUPS::MESSAGE_OPTIONS,
-        {Localized("END_FAILED_MESSAGE"), Localized("END_RETRY"), Localized("PANEL_CANCEL"), false},
-        [this, index = level.index](bool, const PopupOutput& out) {
-            ActionWord(out) == Macros::ACTION_OK ? StartGame(levels.at(index))
-                                                 : ScreenManager::Instance().Back();
-        });
+                                               WholeMilliseconds(std::trunc(level.time)), false, 0);
+    ShowTimeOutPopup(watcher, [this, index = level.index] { StartGame(levels.at(index)); });
 }
 
 void DailyChallengeManager::OnWon(const DailyLevel& level, const QDBoard& board, float timeLeft) {
     const bool firstWin = !std::exchange(levels.at(level.index).isSolved, true);
-    const int milliseconds = static_cast<int>(std::lround(timeLeft * 1000.0));
-    StatisticsManager::Instance()->LogGameInfo(board.ID, board.Category->ID, milliseconds, true, 0);
+    StatisticsManager::Instance()->LogGameInfo(board.ID, board.Category->ID, WholeMilliseconds(timeLeft),
+                                               true, 0);
     OnDailyLevelCompletedEvent->Raise(GetDailyPercentage());
 
     if (GetNextLevel()) {
-        const UIFinishPopupData data{.type = FINISH_FROM::DAILY,
-                                     .dificultyTag = Localized(level.Difficulty().tag),
-                                     .timeReadable = MinutesAndSeconds(milliseconds / 1000.0),
-                                     .nStars = 3};
-        watcher.AfterResult(kFinishPopupDelay, [this, data] {
-            ScreenManager::Instance().Show(POPUPS::FINISH, {data}, [this](bool, const PopupOutput& out) {
-                OnPopupClosed(ActionWord(out));
-            });
-        });
+        ShowFinishPopup(watcher,
+                        {.type = FINISH_FROM::DAILY,
+                         .dificultyTag = Localized(level.Difficulty().tag),
+                         .timeReadable = ReadableTime(timeLeft),
+                         .nStars = 3},
+                        {.next = [this] { StartNextLevel(); }});
     } else {
         if (firstWin) PayBonus();
         watcher.AfterResult(kReturnDelay, [] { ScreenManager::Instance().Back(); });
@@ -136,13 +126,9 @@ void DailyChallengeManager::PayBonus() {
     GameAnalytics().LogDaily(DAILY::DAILY_COLLECTED);
 }
 
-void DailyChallengeManager::OnPopupClosed(std::string_view word) {
+void DailyChallengeManager::StartNextLevel() {
     const DailyLevel* next = GetNextLevel();
-    if (word == Macros::ACTION_NEXT && next) {
-        StartGame(*next);
-    } else if (word == Macros::ACTION_NEXT || word == Macros::ACTION_CANCEL) {
-        ScreenManager::Instance().Back();
-    }
+    next ? StartGame(*next) : ScreenManager::Instance().Back();
 }
 
 bool DailyChallengeManager::ShouldShowCoinAnimation() const {

@@ -65,7 +65,7 @@ private:
     void OnLost(const DailyLevel& level, const QDBoard& board);
     void OnWon(const DailyLevel& level, const QDBoard& board, float timeLeft);
     void PayBonus();
-    void OnPopupClosed(std::string_view word);
+    void StartNextLevel();
 
     std::array<DailyLevel, 4> levels{{{0, 0, 30}, {1, 1, 40}, {2, 2, 50}, {3, 3, 60}}};
     // The last start-up or new day: the solved flags are those of its date.

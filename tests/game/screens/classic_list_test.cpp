@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "game/screens/classic/ui_classic_item.h"
+#include "game/wallet/coins_manager.h"
+#include "support/game/game_test.h"
+
+namespace quendale {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ClassicList : public GameTest {
+protected:
+    void Open() {
+        Tap("classicButton");
+        WaitForScreen("CLASSIC");
+    }
+
+    void StartWithOrder(const std::string& order) {
+        SetRemoteValues({{"init_categories_order", order}});
+        Restart();
+        Open();
+    }
+
+    void TapCard(std::string_view name) {
+        TapText(name);
+        Wait(0.5);
+    }
+
+    // The name on the card whose four difficulties can all be tapped; empty when no drawer shows.
+    std::string OpenCard() {
+        const std::vector<ViewNode> buttons = FindAll("UIClassicDificultyItem");
+        if (buttons.empty()) return "";
+        EXPECT_EQ(buttons.size(), 4);
+        for (const ViewNode& button : buttons) {
+            EXPECT_TRUE(*button.tappable && button.rect.max.y <= size.y) << Listing();
+        }
+        return buttons[0].object->GetInParents<UIClassicItem>()->categoryUnlockedText->Text();
+    }
+};
+
+TEST_F(ClassicList, FollowsTheRemoteOrderAndSkipsWhatNamesNoCategory) {
+    StartWithOrder("3,1,999,20,2, 9,");
+    EXPECT_THAT(TextsOf("categoryUnlockedText"), ElementsAre("Countries", "Animals", "Food"));
+    EXPECT_THAT(TextsOf("categoryLockedText"), ElementsAre("Music"));
+    EXPECT_EQ(FindAll("categoryButton").size(), 4);
+
+    StartWithOrder("");
+    ScrollUntil([this] { return SeesText("Technology"); });
+}
+
+TEST_F(ClassicList, KeepsAtMostOneDrawerOpenAndWhollyInView) {
+    Start();
+    Open();
+    TapCard("Animals");
+    EXPECT_EQ(OpenCard(), "Animals");
+    EXPECT_THAT(TextsOf("UIClassicDificultyItem"),
+                ElementsAre("Beginner", "6x6", "Easy", "8x8", "Medium", "10x10", "Hard", "13x13"));
+
+    // A visit to the coins screen must not make the list forget which drawer is open.
+    Tap("UIMenuContainer/*/coinsButton");
+    WaitForScreen("COINS");
+    Tap("UIMenuContainer/*/backButton");
+    WaitForScreen("CLASSIC");
+    TapCard("Food");
+    EXPECT_EQ(OpenCard(), "Food");
+    TapCard("Food");
+    EXPECT_EQ(OpenCard(), "");
+    EXPECT_EQ(Wait(1).changed, 0);
+}
+
+TEST_F(ClassicList, ScrollsWhenADrawerOpensBeyondTheEdge) {
+    StartWithOrder("20,16,22,28,32,39,1,2,3");
+    TapCard("Animals");
+    Wait(0.5);
+    EXPECT_EQ(OpenCard(), "Animals");
+}
+
+TEST_F(ClassicList, SellsACategoryOnlyToAPlayerWhoAgreesAndCanPay) {
+    StartWithOrder("20,16");
+    TapCard("Music");
+    EXPECT_EQ(TextOf("messageText"), "Unlock this category for 60 coins?");
+    Tap("negativeButton");
+    EXPECT_EQ(CoinsManager::Instance().GetAvailableCoins(), 101);
+
+    TapCard("Music");
+    Tap("positiveButton");
+    Wait(0.4);
+    EXPECT_THAT(TextsOf("categoryUnlockedText"), IsEmpty());
+    Wait(0.7);
+    EXPECT_THAT(TextsOf("categoryUnlockedText"), ElementsAre("Music"));
+    EXPECT_THAT(TextsOf("categoryLockedText"), ElementsAre("Space"));
+    EXPECT_EQ(CoinsManager::Instance().GetAvailableCoins(), 41);
+
+    TapCard("Space");
+    TapText("Get coins");
+    WaitForScreen("COINS");
+}
+
+TEST_F(ClassicList, ACardStaysLockedWhenTheCoinsAreGoneByTheTimeOfTheAnswer) {
+    StartWithOrder("20");
+    TapCard("Music");
+    CoinsManager::Instance().UnlockCategory();
+    Tap("positiveButton");
+    Wait(2);
+    EXPECT_THAT(TextsOf("categoryLockedText"), ElementsAre("Music"));
+}
+
+TEST_F(ClassicList, OpensACardFromOutsideOnlyWhileItIsOnScreen) {
+    Start();
+    Open();
+    // The last card of all, and a second time while its drawer is open.
+    for (int time = 0; time < 2; ++time) {
+        UIClassicItem::openCategory->Raise("48");
+        Wait(0.6);
+        EXPECT_EQ(OpenCard(), "Holidays");
+    }
+
+    UIClassicItem::openCategory->Raise("32");
+    WaitForPopup("MESSAGE_OPTIONS");
+    Tap("negativeButton");
+    TapCard("Clothes");
+    Tap("negativeButton");
+
+    Tap("UIMenuContainer/*/backButton");
+    UIClassicItem::openCategory->Raise("32");
+    EXPECT_EQ(Popup(), "");
+
+    Open();
+    EXPECT_EQ(TextsOf("categoryUnlockedText").front(), "Animals");
+}
+
+}  // namespace
+}  // namespace quendale

@@ -9,6 +9,10 @@
 
 namespace quendale {
 
+std::string MailLink(std::string_view address, std::string_view subject, std::string_view body) {
+    return fmt::format("mailto:{}?subject={}&body={}", address, EscapeUrl(subject), EscapeUrl(body));
+}
+
 void DesktopUrlOpener::Open(const std::string& url) {
     // The launcher would take other texts for options, or for files to run.
     const std::string lower = ToLower(url);

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace quendale {
+
+// Subject and body are escaped, so that nothing in them can add a field to the link.
+std::string MailLink(std::string_view address, std::string_view subject, std::string_view body);
 
 // Hands a web or mail address to the program that the player has for it.
 class UrlOpener {

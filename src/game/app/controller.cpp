@@ -61,6 +61,8 @@ ConfigData* Controller::ConfigData() {
 
 void Controller::OnStart() {
     World::Current().SetKeepAwake(true);
+    ConnectRules();
+    ConnectShareActions();
     StartRoutine(LoadInfo());
     ShowProgress(0);
     if (SceneObject* debug = World::Current().FindObject("CanvasDebug")) debug->SetActive(false);

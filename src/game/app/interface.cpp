@@ -21,6 +21,8 @@
 #include "game/screens/pause/ui_pause_screen.h"
 #include "game/screens/settings/ui_language_popup.h"
 #include "game/screens/settings/ui_settings_screen.h"
+#include "game/screens/progress/progress_layout.h"
+#include "game/screens/rating/rating_layout.h"
 #include "game/screens/title/ui_title_screen.h"
 #include "game/screens/toast/toast_layout.h"
 #include "game/wallet/coins_manager.h"
@@ -47,6 +49,7 @@ void AddMenuWindows(ScreenManager& manager, SceneObject& frame) {
     manager.screens.emplace_back(BuildMessageDraftsScreen(frame));
     manager.screens.emplace_back(BuildDailyScreen(frame));
     manager.screens.emplace_back(BuildCoinsScreen(frame));
+    manager.screens.emplace_back(BuildProgressScreen(frame));
 }
 
 void AddPopups(ScreenManager& manager, SceneObject& container) {
@@ -58,6 +61,8 @@ void AddPopups(ScreenManager& manager, SceneObject& container) {
     manager.popups.emplace_back(BuildRewardCoinsPopup(container));
     manager.popups.emplace_back(BuildFinishPopup(container));
     manager.popups.emplace_back(BuildPausePopup(container));
+    manager.popups.emplace_back(BuildProgressGameModePopup(container));
+    manager.popups.emplace_back(BuildProgressCategoryPopup(container));
 }
 
 void ConnectGame(GameManager& game, const ScreenManager& manager) {
@@ -81,6 +86,7 @@ void BuildInterface(SceneObject& scene) {
     manager.popupContainer = BuildPopupContainer(canvas);
     AddPopups(manager, *manager.popupContainer->contentSizeTransform);
     manager.checkpointOverlay = BuildRewardOverlay(scene);
+    BuildAppRater(scene);
     manager.messageView = BuildToast(scene);
     ConnectGame(*scene.GetInChildren<GameManager>(), manager);
 }

@@ -32,6 +32,11 @@ int RewardForStar(const GameModeProgressStep& row, int star) {
 
 }  // namespace
 
+int StarProgress::StarsOfTrophy(int index) const {
+    if (level == 0 || index > trophyIndex) return 0;
+    return index < trophyIndex ? GameModeProgress::STARS_PER_TROPHY : stars;
+}
+
 void GameModeProgress::Process(std::string_view jsonStr) {
     const std::optional<SaveNode> json = Parse(jsonStr);
     if (!json) return;

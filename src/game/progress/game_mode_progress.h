@@ -31,6 +31,9 @@ struct StarProgress {
     int stars = 0;
     int trophyIndex = 0;
 
+    // As the player sees them: at level 0 nothing has been earned yet.
+    int StarsOfTrophy(int index) const;
+
     bool operator==(const StarProgress&) const = default;
 };
 

@@ -18,6 +18,9 @@ struct LevelProgress {
     int progress = 0;
     int step = 0;
 
+    bool HasBegun() const { return level > 0 || progress > 0; }
+    float Share() const { return static_cast<float>(progress) / static_cast<float>(step); }
+
     bool operator==(const LevelProgress&) const = default;
 };
 

@@ -8,7 +8,6 @@
 namespace quendale {
 namespace {
 
-constexpr float kPopupWidth = 888;
 constexpr float kSlide = 96;
 constexpr Timing kFadeIn{.duration = 0.2f};
 constexpr Timing kSwapOut{.duration = 0.12f, .ease = Ease::In};

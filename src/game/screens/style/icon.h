@@ -37,6 +37,7 @@ enum class Icon : char32_t {
     Pause = 0xE034,
     Play = 0xE037,
     Privacy = 0xF0DC,
+    Rank = 0xEA3F,
     Replay = 0xE042,
     Save = 0xE866,
     Send = 0xE163,

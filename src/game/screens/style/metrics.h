@@ -15,6 +15,7 @@ inline constexpr float kLip = 10;
 // The least a finger is asked to hit.
 inline constexpr float kTouchSize = 132;
 inline constexpr float kButtonHeight = 144;
+inline constexpr float kPopupWidth = 888;
 // From the top of a screen to where its content begins, below the bar of round buttons.
 inline constexpr float kHeaderHeight = kMargin + kTouchSize + kMargin;
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,11 +63,7 @@ private:
     void StartLevel(const QDCampaignLevel& level);
     void OnLevelWon(const std::shared_ptr<QDCampaignLevel>& level, float time);
     void OnLevelLost(const std::shared_ptr<QDCampaignLevel>& level, float time);
-    // Keeps the time and pays what it adds to the best so far. Returns the transaction, if there is one.
-    int UpdateResult(QDCampaignLevel& level, float time);
-    // Pays the chunk's prize and celebrates it. False when there is none, and `afterwards` is then not
-    // called.
-    bool AwardPrize(const QDCampaignChunk& chunk, std::function<void()> afterwards);
+    void UpdateResult(const QDCampaignLevel& level, float time);
 
     // In the order they were begun, so the last is the chunk that the player has got to.
     std::vector<CampaignChunkProgress> campaignProgress;

@@ -28,6 +28,43 @@ void LogGame(const QDCampaignLevel& level, float time, bool won, int stars) {
                                                stars);
 }
 
+// Pays what this time adds to the best one before it. Returns the transaction, if there is one.
+int PayForLevel(QDCampaignLevel& level, float time, float bestBefore) {
+    CoinsManager& wallet = CoinsManager::Instance();
+    const bool replay = bestBefore >= 0;
+    if (IsBonus(level)) {
+        return replay ? CoinsManager::kNoTransaction : wallet.AddCoins(*CoinsManager::coinsPerBonusLevel);
+    }
+    const std::int64_t newStars = level.GetStars(time) - (replay ? level.GetStars(bestBefore) : 0);
+    return newStars > 0 ? wallet.AddCoins(newStars * *CoinsManager::coinsPerLevelStar)
+                        : CoinsManager::kNoTransaction;
+}
+
+struct PaidPrize {
+    OVERLAY overlay;
+    int transactionID;
+    // Empty for a checkpoint.
+    TrophyPrize trophy;
+};
+
+std::optional<PaidPrize> PayPrize(const QDCampaignChunk& chunk) {
+    const ProgressManager& progress = ProgressManager::Instance();
+    CoinsManager& wallet = CoinsManager::Instance();
+    if (const std::optional<TrophyPrize> trophy = progress.ShouldHaveTrophyPrize(&chunk)) {
+        return PaidPrize{OVERLAY::CAMPAIGN_TROPHY, wallet.AddCoins(trophy->reward), *trophy};
+    }
+    if (const std::optional<int> coins = progress.ShouldHaveCheckpointPrize(&chunk)) {
+        console::Info("SHOULD COLLECT CHECKPOINT");
+        return PaidPrize{OVERLAY::CAMPAIGN_CHECKPOINT, wallet.AddCoins(*coins), {}};
+    }
+    return std::nullopt;
+}
+
+void Celebrate(const PaidPrize& prize, const Completion& afterwards) {
+    ScreenManager::Instance().ShowOverlay(prize.transactionID, prize.overlay, afterwards,
+                                          prize.trophy.trophyIndex, prize.trophy.stars - 1);
+}
+
 }  // namespace
 
 void CampaignManager::OnLevelSelected(const QDCampaignLevel& level, bool bonusOK) {
@@ -65,22 +102,32 @@ void CampaignManager::OnLevelWon(const std::shared_ptr<QDCampaignLevel>& level, 
     console::Info("Level index: {} - {}", level->index, level->index % 10);
     const std::shared_ptr<QDCampaignChunk> chunk = currentChunk;
     const bool completesChunk = chunk->IsLastLevel(*level);
+    const float bestBefore = GetLevelSolvedTime(*level);
     const int stars = level->GetStars(time);
+
+    UpdateResult(*level, time);
+    // At once, whatever becomes of the popup. So a chunk is completed, and its prize paid, only once.
+    ChooseNextLevel();
+
+    // Paid in the order they are shown, or the counter would run backwards: a level-up, the prize, the stars.
+    LogGame(*level, time, true, stars);
+    const std::optional<PaidPrize> prize = completesChunk ? PayPrize(*chunk) : std::nullopt;
     const UIFinishPopupData data{.type = FINISH_FROM::CAMPAIGN,
                                  .boardID = level->ID,
                                  .categoryID = level->Category->ID,
                                  .timeReadable = ReadableTime(time),
                                  .nStars = IsBonus(*level) ? kBonusLevelStars : stars,
-                                 .transactionID = UpdateResult(*level, time),
+                                 .transactionID = PayForLevel(*level, time, bestBefore),
                                  .isLastLevel = completesChunk};
-    // At once, whatever becomes of the popup. So a chunk is completed, and its prize paid, only once.
-    ChooseNextLevel();
-    LogGame(*level, time, true, stars);
 
     const FinishChoices choices{.next = [this] { StartLevel(*currentLevel); },
                                 .retry = [this, level] { StartLevel(*level); }};
-    const auto afterPrize = [=, this] { ShowFinishPopup(game, data, choices, kFinishAfterPrizeDelay); };
-    if (!completesChunk || !AwardPrize(*chunk, afterPrize)) ShowFinishPopup(game, data, choices);
+    if (prize) {
+        const Completion finish = [=, this] { ShowFinishPopup(game, data, choices, kFinishAfterPrizeDelay); };
+        game.AfterResult(kPrizeDelay, [prize, finish] { Celebrate(*prize, finish); });
+    } else {
+        ShowFinishPopup(game, data, choices);
+    }
 
     SaveManager::Instance()->ForceSaveNow();
     GameAnalytics().LogCheckpoint(FirebaseMacros::CHECKPOINT::LEVEL, level->index + 1);
@@ -92,48 +139,17 @@ void CampaignManager::OnLevelLost(const std::shared_ptr<QDCampaignLevel>& level,
     ShowTimeOutPopup(game, retry, kTimeOutPopupDelay);
 }
 
-// The time is noted before the coins are paid, since paying saves the game.
-int CampaignManager::UpdateResult(QDCampaignLevel& level, float time) {
+void CampaignManager::UpdateResult(const QDCampaignLevel& level, float time) {
     CampaignChunkProgress& current = RecordOf(currentChunk->index);
-    const float best = GetLevelSolvedTime(level);
-    const bool replay = best >= 0;
-    if (replay) {
-        for (CampaignChunkProgress& record : campaignProgress) record.UpdateValue(level.ID, time);
-    } else if (IsBonus(level)) {
+    for (CampaignChunkProgress& record : campaignProgress) {
+        if (record.UpdateValue(level.ID, time)) return;
+    }
+    if (IsBonus(level)) {
         RecordOf(QDData::GetChunckIndexFromBonusLevelID(level.ID))
             .solvedBonusLevels.push_back({level.ID, time});
     } else {
         current.solvedLevels.push_back({level.ID, time});
     }
-
-    CoinsManager& wallet = CoinsManager::Instance();
-    if (IsBonus(level))
-        return replay ? CoinsManager::kNoTransaction : wallet.AddCoins(*CoinsManager::coinsPerBonusLevel);
-    const int newStars = level.GetStars(time) - (replay ? level.GetStars(best) : 0);
-    if (newStars <= 0) return CoinsManager::kNoTransaction;
-    return wallet.AddCoins(std::int64_t{newStars} * *CoinsManager::coinsPerLevelStar);
-}
-
-bool CampaignManager::AwardPrize(const QDCampaignChunk& chunk, std::function<void()> afterwards) {
-    const auto celebrate = [&](OVERLAY overlay, const TrophyPrize& prize) {
-        const int transaction = CoinsManager::Instance().AddCoins(prize.reward);
-        game.AfterResult(kPrizeDelay, [=] {
-            ScreenManager::Instance().ShowOverlay(transaction, overlay, afterwards, prize.trophyIndex,
-                                                  prize.stars - 1);
-        });
-    };
-
-    const ProgressManager& progress = ProgressManager::Instance();
-    if (const std::optional<TrophyPrize> trophy = progress.ShouldHaveTrophyPrize(&chunk)) {
-        celebrate(OVERLAY::CAMPAIGN_TROPHY, *trophy);
-        return true;
-    }
-    if (const std::optional<int> coins = progress.ShouldHaveCheckpointPrize(&chunk)) {
-        console::Info("SHOULD COLLECT CHECKPOINT");
-        celebrate(OVERLAY::CAMPAIGN_CHECKPOINT, {.reward = *coins});
-        return true;
-    }
-    return false;
 }
 
 }  // namespace quendale

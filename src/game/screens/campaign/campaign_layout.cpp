@@ -77,8 +77,9 @@ UICampaignScreen& BuildCampaignScreen(SceneObject& parent) {
 
     screen.backButton =
         RoundButton(root, "backButton", Icon::Back,
-                    {.place = place::At(place::kTopLeft, {kTouchSize, kTouchSize}, {kMargin, -kMargin})});
-    BuildCoinCounter(root);
+                    {.place = place::At(place::kTopLeft, {kTouchSize, kTouchSize}, {kMargin, -kMargin}),
+                     .surface = kRaisedSurface});
+    BuildCoinCounter(root, kRaisedSurface);
 
     screen.animator = AddHiddenAnimator(
         root, {.entry = {Change(root, Property::Alpha, 0, 1),

@@ -44,7 +44,7 @@ std::vector<Vec2> DottedTrail::Through(std::span<const Vec2> points, float spaci
     const auto handle = [&](std::size_t i) {
         if (i == 0) return Vec2{0, points[1].y - points[0].y} / 2;
         if (i == last) return Vec2{0, points[last].y - points[last - 1].y} / 2;
-        return (points[i + 1] - points[i - 1]) / 6;
+        return (points[i + 1] - points[i - 1]) / 4.5f;
     };
     std::vector<Vec2> line{points.front()};
     for (std::size_t i = 1; i <= last; ++i) {

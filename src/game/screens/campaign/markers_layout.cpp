@@ -17,7 +17,7 @@ using Status = UICampaignLevel::LEVEL_STATUS;
 using enum UICampaignLevel::LEVEL_STATUS;
 
 constexpr float kLockedScale = 0.9f;
-constexpr float kLockedOpacity = 0.55f;
+constexpr float kLockedOpacity = 0.6f;
 constexpr int kStarCount = 3;
 constexpr Vec2 kRaysSize{460, 460};
 
@@ -48,9 +48,10 @@ SceneObject& Disc(SceneObject& parent, std::string name, const Paint& paint,
         .Object();
 }
 
-// `offset` is from the parent's lower right corner.
-SceneObject& LockBadge(SceneObject& parent, Vec2 offset) {
-    SceneObject& badge = Disc(parent, "lock", Role::Quiet, place::At(place::kBottomRight, {64, 64}, offset));
+// At the parent's upper right corner, and that much outside it.
+SceneObject& LockBadge(SceneObject& parent, float overhang) {
+    SceneObject& badge =
+        Disc(parent, "lock", Role::Quiet, place::At(place::kTopRight, {64, 64}, {overhang, overhang}));
     IconPicture(badge, Icon::Lock, 38, Role::Card);
     return badge;
 }
@@ -62,7 +63,8 @@ void AddStars(SceneObject& parent, float size, float sag, float firstValue, Trac
         const float side = static_cast<float>(i - 1);
         const Placement place = place::Centred({size, size}, {side * size * 0.94f, std::abs(side) * sag});
         SceneObject& socket =
-            Picture(parent, "socket", {.place = place, .sprite = sprite, .paint = Role::Soft}).Object();
+            Picture(parent, "socket", {.place = place, .sprite = sprite, .paint = Role::Raised}).Object();
+        Picture(socket, "unlit", {.sprite = sprite, .paint = Role::Quiet, .opacity = 0.3f});
         SceneObject& star = Picture(socket, "star", {.sprite = sprite, .paint = kStarColor}).Object();
 
         const float lit = firstValue + static_cast<float>(i);
@@ -74,7 +76,7 @@ void AddStars(SceneObject& parent, float size, float sag, float firstValue, Trac
 UICampaignLevel& AddDisc(SceneObject& parent, const Placement& place, Status locked, Tracks& looks) {
     auto& level = parent.AddChildWith<UICampaignLevel>(place);
     level.animator = level.Object().Add<Animator>();
-    level.button = Pressable(level.Object(), "button", {.surface = kCardSurface, .radius = kPillRadius},
+    level.button = Pressable(level.Object(), "button", {.surface = kRaisedSurface, .radius = kPillRadius},
                              {.clicks = false, .fades = false});
 
     SceneObject& button = level.button->Object();
@@ -103,11 +105,12 @@ Image& AddPrizeCard(UICampaignPrizeChunk& prize, std::string raysName, Vec2 size
     SceneObject& marker = prize.Object().AddChild("marker", place::Centred(size));
     Image& rays =
         Picture(marker, std::move(raysName), {.place = place::Centred(kRaysSize), .paint = kCoinColor});
-    prize.button = Pressable(marker, "button", {.surface = kCardSurface}, {.clicks = false, .fades = false});
+    prize.button =
+        Pressable(marker, "button", {.surface = kRaisedSurface}, {.clicks = false, .fades = false});
 
     prize.animator = prize.Object().Add<Animator>();
-    prize.animator->AddBlend(Macros::ANIMATION_UNLOCK, {ShownWhile(true, rays.Object()),
-                                                        ShownWhile(false, LockBadge(marker, {22, -22}))});
+    prize.animator->AddBlend(Macros::ANIMATION_UNLOCK,
+                             {ShownWhile(true, rays.Object()), ShownWhile(false, LockBadge(marker, 22))});
     return rays;
 }
 
@@ -125,7 +128,7 @@ UICampaignLevel& BuildLevelDisc(SceneObject& parent, const Placement& place) {
     level.levelText1 = Text(face, "levelText1", {.place = kNumberPlace, .size = kNumberType});
     looks.push_back(In({NEXT}, level.levelText1->Object(), Property::Active, 0, 1));
     looks.push_back(In({LOCKED}, level.levelText1->Object(), Property::Opacity, 0.75f, 1));
-    looks.push_back(ShownIn({LOCKED}, LockBadge(face, {6, -6})));
+    looks.push_back(ShownIn({LOCKED}, LockBadge(face, 6)));
 
     SceneObject& next = Resurface(*level.button, kMainSurface, NEXT, looks);
     level.levelText2 =
@@ -159,7 +162,7 @@ UICampaignLevel& BuildBonusDisc(SceneObject& parent, const Placement& place, UIC
 
     Image& promise = Picture(face, "promise", {.size = 92, .sprite = LoadSprite("coin"), .opacity = 0.7f});
     looks.push_back(ShownIn({BONUS_LOCKED}, promise.Object()));
-    looks.push_back(ShownIn({BONUS_LOCKED}, LockBadge(face, {6, -6})));
+    looks.push_back(ShownIn({BONUS_LOCKED}, LockBadge(face, 6)));
 
     IconPicture(Resurface(*level.button, kGoldSurface, BONUS_SOLVED, looks), Icon::Check, 104,
                 kGoldSurface.ink);

@@ -39,7 +39,7 @@ void BuildBadge(UICoins& counter) {
 
 }  // namespace
 
-UICoins& BuildCoinCounter(SceneObject& parent) {
+UICoins& BuildCoinCounter(SceneObject& parent, const Surface& surface) {
     SceneObject& root =
         Box(parent, "UICoins",
             {.place = place::At(place::kTopRight, {kCoinCounterWidth, kTouchSize}, {-kMargin, -kMargin})});
@@ -47,7 +47,7 @@ UICoins& BuildCoinCounter(SceneObject& parent) {
 
     counter.coinsButton = Pressable(root, "coinsButton",
                                     {.place = place::Centred({kCoinCounterWidth, kPillHeight}),
-                                     .surface = kCardSurface,
+                                     .surface = surface,
                                      .radius = kPillRadius},
                                     {.fades = false});
     SceneObject& face = FaceOf(*counter.coinsButton);

@@ -13,6 +13,7 @@ ThemeItem::ColorType ColorTypeOf(Role role) {
     switch (role) {
         case Role::Background: return Color_Background;
         case Role::Card: return Color_Popup;
+        case Role::Raised: return Color_CategoryCellBackground;
         case Role::Soft: return Color_PopupAccent;
         case Role::Lip: return Color_DropShadow;
         case Role::Text: break;

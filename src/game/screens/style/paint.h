@@ -10,7 +10,21 @@
 namespace quendale {
 
 // What a colour is for. The current theme says which colour that is.
-enum class Role { Background, Card, Soft, Lip, Text, Quiet, Main, MainLip, OnMain, Dim, Pattern, Dashes };
+enum class Role {
+    Background,
+    Card,
+    Raised,
+    Soft,
+    Lip,
+    Text,
+    Quiet,
+    Main,
+    MainLip,
+    OnMain,
+    Dim,
+    Pattern,
+    Dashes
+};
 
 // A role, or a colour that is the same in both themes.
 using Paint = std::variant<Role, Color>;
@@ -35,6 +49,8 @@ struct Surface {
 };
 
 inline constexpr Surface kCardSurface{Role::Card, Role::Lip};
+// A card on a ground that is tinted in a category's colour, where the usual one would not stand out.
+inline constexpr Surface kRaisedSurface{Role::Raised, kBlack.WithAlpha(0.16f)};
 inline constexpr Surface kSoftSurface{Role::Soft};
 inline constexpr Surface kMainSurface{Role::Main, Role::MainLip, Role::OnMain};
 inline constexpr Surface kGoldSurface{kCoinColor, kCoinLipColor, kInkColor};

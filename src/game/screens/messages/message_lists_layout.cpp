@@ -104,7 +104,7 @@ void FillList(UIMessageListScreen& screen, Icon emptyIcon, std::string emptyKey)
     screen.emptyNotice = notice;
     SceneObject& disc = Box(notice, "disc", {.width = 300, .height = 300, .surface = kSoftSurface, .radius = kPillRadius});
     IconPicture(disc, emptyIcon, 160, Role::Quiet);
-    Text(notice, "emptyText", {.key = std::move(emptyKey), .size = kButtonType, .paint = Role::Quiet, .wrap = true});
+    Text(notice, "emptyText", {.width = 720, .key = std::move(emptyKey), .size = kButtonType, .paint = Role::Quiet, .wrap = true});
 }
 
 }  // namespace

@@ -13,7 +13,8 @@
 namespace quendale {
 namespace {
 
-constexpr Vec2 kEnvelopeSize{440, 300};
+constexpr float kEnvelopeSize = 500;
+constexpr Vec2 kPaperSize{380, 300};
 constexpr float kEntryHeight = 192;
 constexpr float kSpaceshipSize = 320;
 
@@ -24,8 +25,9 @@ void AddEmblem(SceneObject& parent) {
     LetterTile(emblem, "?", kTileColors[1], {-72, 170}, 6);
     LetterTile(emblem, "Z", kTileColors[2], {72, 160}, -7);
     LetterTile(emblem, "!", kTileColors[4], {210, 104}, -20);
-    SceneObject& envelope = Box(emblem, "envelope", {.place = place::Centred(kEnvelopeSize, {0, -90}), .surface = kMainSurface});
-    IconPicture(envelope, Icon::Mail, 220, Role::OnMain);
+    // The paper shows through the fold of the glyph.
+    SceneObject& envelope = Box(emblem, "envelope", {.place = place::Centred(kPaperSize, {0, -96}), .surface = {Role::Card}});
+    IconPicture(envelope, Icon::Mail, kEnvelopeSize, Role::Main);
 }
 
 Button& Entry(SceneObject& parent, std::string name, Icon icon, Color color, std::string key) {

@@ -2,6 +2,7 @@
 #include "game/navigation/hidden_animator.h"
 #include "game/screens/classic/ui_classic_dificulty_item.h"
 #include "game/screens/classic/ui_classic_screen.h"
+#include "game/screens/frame/menu_window.h"
 #include "game/screens/style/buttons.h"
 #include "game/screens/style/effects.h"
 
@@ -143,11 +144,8 @@ void BuildCard(SceneObject& root) {
 }  // namespace
 
 UIClassicScreen& BuildClassicScreen(SceneObject& parent) {
-    SceneObject& root = Box(parent, "UIClassicScreen");
-    auto& screen = root.Add<UIClassicScreen>();
-    screen.ID = SCREENS::CLASSIC;
-    screen.IsMenuWindow = true;
-    screen.MenuWindowSideTextTag = "CLASSIC";
+    auto& screen = MenuWindow<UIClassicScreen>(parent, SCREENS::CLASSIC, "CLASSIC");
+    SceneObject& root = screen.Object();
 
     SceneObject& list =
         ScrollColumn(root, "scrollContainer", {.gap = kWideGap, .padding = {kMargin, 0, kMargin, kGap}});

@@ -1,6 +1,7 @@
 #include "game/screens/coins/coins_layout.h"
 
 #include "game/screens/coins/ui_coin_item.h"
+#include "game/screens/frame/menu_window.h"
 #include "game/screens/style/buttons.h"
 #include "game/screens/style/effects.h"
 
@@ -38,11 +39,9 @@ void BuildVideoOffer(SceneObject& root) {
 }  // namespace
 
 UICoinsScreen& BuildCoinsScreen(SceneObject& parent) {
-    SceneObject& root = Column(parent, "UICoinsScreen", {.gap = kGap, .padding = Insets::Sides(kMargin)});
-    auto& screen = root.Add<UICoinsScreen>();
-    screen.ID = SCREENS::COINS;
-    screen.IsMenuWindow = true;
-    screen.MenuWindowSideTextTag = "COINS";
+    auto& screen = MenuWindow<UICoinsScreen>(parent, SCREENS::COINS, "COINS");
+    SceneObject& root = screen.Object();
+    LineUp(root, Axis::Vertical, {.gap = kGap, .padding = Insets::Sides(kMargin)});
 
     Spacer(root);
     SceneObject& hoard = Box(root, "hoard", {.width = kHoardSize, .height = kHoardSize});

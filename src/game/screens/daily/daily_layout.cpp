@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/screens/frame/menu_window.h"
 #include "game/screens/style/buttons.h"
 #include "game/screens/style/effects.h"
 
@@ -102,11 +103,9 @@ void BuildCircle(UIDailyScreen& screen, SceneObject& root) {
 }  // namespace
 
 UIDailyScreen& BuildDailyScreen(SceneObject& parent) {
-    SceneObject& root = Column(parent, "UIDailyScreen", {.padding = Insets::Sides(kMargin)});
-    auto& screen = root.Add<UIDailyScreen>();
-    screen.ID = SCREENS::DAILY;
-    screen.IsMenuWindow = true;
-    screen.MenuWindowSideTextTag = "DAILY";
+    auto& screen = MenuWindow<UIDailyScreen>(parent, SCREENS::DAILY, "DAILY");
+    SceneObject& root = screen.Object();
+    LineUp(root, Axis::Vertical, {.padding = Insets::Sides(kMargin)});
 
     Spacer(root, 0.5f);
     BuildCircle(screen, root);

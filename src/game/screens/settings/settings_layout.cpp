@@ -2,6 +2,7 @@
 #include "game/config/macros.h"
 #include "game/screens/settings/ui_settings_screen.h"
 #include "game/screens/settings/ui_toggle_switch.h"
+#include "game/screens/frame/menu_window.h"
 #include "game/screens/style/buttons.h"
 
 namespace quendale {
@@ -147,11 +148,8 @@ void BuildFooter(SceneObject& page, UISettingsScreen& screen) {
 }  // namespace
 
 UISettingsScreen& BuildSettingsScreen(SceneObject& parent) {
-    SceneObject& root = Box(parent, "UISettingsScreen");
-    auto& screen = root.Add<UISettingsScreen>();
-    screen.ID = SCREENS::SETTINGS;
-    screen.IsMenuWindow = true;
-    screen.MenuWindowSideTextTag = "SETTINGS";
+    auto& screen = MenuWindow<UISettingsScreen>(parent, SCREENS::SETTINGS, "SETTINGS");
+    SceneObject& root = screen.Object();
 
     SceneObject& page = ScrollColumn(root, "page", {.gap = kWideGap, .padding = {kMargin, 0, kMargin, 16}});
     BuildSwitches(page, screen);

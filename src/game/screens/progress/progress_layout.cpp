@@ -77,15 +77,17 @@ UIProgressGameLevel& AddModeButton(SceneObject& row, std::string name, Mode mode
     item.mode = mode;
     item.button = Pressable(root, "button", {.surface = kCardSurface});
     SceneObject& face = FaceOf(*item.button);
-    LineUp(face, Axis::Vertical, {.gap = 10, .padding = Insets::Sides(16), .along = Align::Centre});
+    LineUp(face, Axis::Vertical,
+           {.gap = 6, .padding = {.left = 16, .top = 16, .right = 16}, .along = Align::Centre});
     item.trophyImage = Picture(face, "trophyImage", {.size = 176});
     item.starsImages = StarRow(face, 60);
     item.levelText = Text(face, "levelText", {.size = 48});
     Text(face, "modeText",
-         {.height = 44,
+         {.height = 92,
           .key = std::string(ProgressManager::GetModeKey(mode)),
           .size = kSmallType,
-          .paint = Role::Quiet});
+          .paint = Role::Quiet,
+          .wrap = true});
     return item;
 }
 
@@ -181,7 +183,7 @@ UIProgressScreen& BuildProgressScreen(SceneObject& parent) {
     SceneObject& list =
         ScrollColumn(root, "list", {.gap = kWideGap, .padding = {kMargin, 0, kMargin, kMargin}});
     AddPlayerCard(screen, list);
-    SceneObject& modes = Row(list, "modes", {.height = 420, .gap = kGap});
+    SceneObject& modes = Row(list, "modes", {.height = 456, .gap = kGap});
     screen.campaignProgress = AddModeButton(modes, "campaignProgress", Mode::CAMPAIGN);
     screen.classicProgress = AddModeButton(modes, "classicProgress", Mode::CLASSIC);
     screen.messageProgress = AddModeButton(modes, "messageProgress", Mode::MESSAGE);
@@ -207,7 +209,7 @@ UIProgressGameModePopup& BuildProgressGameModePopup(SceneObject& parent) {
     popup.titleText = Text(card, "titleText", {.size = kTitleType});
     SceneObject& stage = Box(card, "stage", {.height = kTrophySize});
     Picture(stage, "rays",
-            {.size = 1.9f * kTrophySize,
+            {.size = 1.55f * kTrophySize,
              .sprite = trophies.front().background,
              .paint = kCoinColor,
              .opacity = 0.6f});

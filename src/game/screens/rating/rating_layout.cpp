@@ -28,9 +28,10 @@ void AddCloseButton(AppRater& rater, SceneObject& card) {
 
 void AddStar(AppRater& rater, SceneObject& row, int number) {
     Button& button = Pressable(row, "starButton" + std::to_string(number), {.grow = 1});
-    SceneObject& place = Picture(FaceOf(button), "star",
-                                 {.size = kStarSize, .sprite = LoadSprite("star"), .paint = Role::Soft})
-                             .Object();
+    SceneObject& place =
+        Picture(FaceOf(button), "star",
+                {.size = kStarSize, .sprite = LoadSprite("star"), .paint = Role::Quiet, .opacity = 0.3f})
+            .Object();
     rater._Stars.Add(number, Picture(place, "gold", {.sprite = LoadSprite("star"), .paint = kStarColor}));
     button.OnClicked.Subscribe(rater, [&rater, &place, number] {
         rater.OnStarButtonClicked(number);

@@ -1,0 +1,95 @@
+#include "game/progress/progress_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "game/puzzle/qd_data.h"
+#include "game/wallet/coins_manager.h"
+#include "support/game/game_test.h"
+#include "support/game/past_games.h"
+
+namespace quendale {
+namespace {
+
+class Progress : public GameTest {
+protected:
+    static ProgressManager& Manager() { return ProgressManager::Instance(); }
+    static int Coins() { return CoinsManager::Instance().GetAvailableCoins(); }
+
+    static int PayFor(const Wins& wins) {
+        const int before = Coins();
+        RecordWins(wins);
+        return Coins() - before;
+    }
+
+    std::string Toast() { return TextOf("UIMessagePanel/*/text"); }
+};
+
+TEST_F(Progress, EachLevelMedalAndStarIsPaidOnceAndAnnounced) {
+    Start();
+    EXPECT_EQ(PayFor({3, GAME_MODE::DAILY}), 0);
+    EXPECT_EQ(PayFor({2, GAME_MODE::CLASSIC, "2"}), 0);
+    EXPECT_EQ(PayFor({5, GAME_MODE::CLASSIC, "1"}), 10);
+    EXPECT_EQ(Toast(), "Congratulations!\nLevel 2 reached!");
+
+    EXPECT_EQ(PayFor({3, GAME_MODE::CLASSIC, "1"}), 10);
+    EXPECT_EQ(Toast(), "Classic\nCongratulations, Level 1 reached!");
+
+    EXPECT_EQ(PayFor({2, GAME_MODE::CLASSIC, "1"}), 20);
+    EXPECT_EQ(Toast(), "Congratulations!\nBronze medal in " + LevelData().GetCategory("1")->GetName());
+    WaitUntil([this] { return TextOf("UICoins") == std::to_string(Coins()); });
+
+    Restart();
+    EXPECT_EQ(PayFor({1, GAME_MODE::CLASSIC, "1"}), 0);
+}
+
+TEST_F(Progress, SeveralStepsAtOneWinAreAllPaid) {
+    StoreWins(dataFolder.Path(), {{29, GAME_MODE::MESSAGE}});
+    Start();
+    EXPECT_EQ(PayFor({1, GAME_MODE::MESSAGE}), 10 + 20) << "a player level and a whole trophy";
+}
+
+TEST_F(Progress, RemoteTablesReplaceTheBuiltInOnesUnlessTheyAreUnsound) {
+    SetRemoteValues(
+        {{"progress_player", R"({"player_progress": {"steps": [{"level": 0, "step": 0}]}})"},
+         {"progress_category", R"({"category_progress": [{"games": 1, "reward": 1}, {"games": 1, "reward": 1},
+                          {"games": 1, "reward": 1}, {"games": 1, "reward": 1}, {"games": 1, "reward": 1}]})"}});
+    Start();
+    EXPECT_EQ(Manager().GetPlayerProgress().step, 10);
+    EXPECT_EQ(PayFor({7, GAME_MODE::DAILY, "1"}), 5);
+    EXPECT_THAT(Toast(), testing::HasSubstr("Platinum")) << "the fifth medal has no name of its own";
+    EXPECT_EQ(Manager().GetTrophyInfo(9).key, "MASTER");
+}
+
+TEST_F(Progress, PrizeRecordsSurviveARestartAndUnreadableOnesAreDropped) {
+    save_file::Write(dataFolder / "progress_manager", R"({"data_processed": 1,
+        "trophies": ["TROPHY_2;2;10;tRuE", "TROPHY_3;3;10"], "checkpoints": ["CHECKPOINT_9;9;x;no"]})");
+    Start();
+    EXPECT_FALSE(log.Has("Migrate Data"));
+    EXPECT_FALSE(Manager().IsCheckpointCollected(9));
+    Manager().CollectCheckpoint(9, 5);
+    Manager().CollectCheckpoint(12, 5);
+
+    Restart();
+    EXPECT_TRUE(Manager().IsCheckpointCollected(12));
+    EXPECT_EQ(Manager().Save(), ParseJson(R"({"data_processed": 1, "trophies": ["TROPHY_2;2;10;True"],
+        "checkpoints": ["CHECKPOINT_9;9;0;True", "CHECKPOINT_12;12;5;True"]})"));
+}
+
+TEST_F(Progress, ACampaignFromBeforeThePrizesIsPaidForOnce) {
+    save_file::Write(dataFolder / "campaign_manager", R"({"campaign_progress": [
+        "0&&&0_0;9|0_1;9|0_2;9|0_3;9|0_4;9&&&", "1&&&1_0;9|1_1;9|1_2;9|1_3;9|1_4;9&&&",
+        "2&&&2_0;9|2_1;9|2_2;9|2_3;9|2_4;9&&&"]})");
+    Start();
+    WaitForPopup("REWARDED_COINS");
+    EXPECT_EQ(TextOf("UIRewardCoinsPopUp/*/messageText"),
+              "Congratulations\nYour progress so far has earned you 10 coins!");
+    EXPECT_EQ(Manager().Save()["trophies"].size(), 1U);
+
+    Restart();
+    Wait(3);
+    EXPECT_EQ(Popup(), "");
+    EXPECT_EQ(Coins(), *CoinsManager::coinsStart + 10);
+}
+
+}  // namespace
+}  // namespace quendale

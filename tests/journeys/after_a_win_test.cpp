@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "game/app/controller.h"
+#include "support/game/board_moves.h"
+#include "support/game/game_test.h"
+#include "support/game/past_games.h"
+#include "support/loopback/loopback_backend.h"
+
+namespace quendale {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class AfterAWin : public GameTest {
+protected:
+    void OpenTheFirstLevel() {
+        Start();
+        Tap("campaignButton");
+        WaitForScreen("CAMPAIGN");
+        TapText("1");
+    }
+
+    // Five wins are on record, two of them from this session, when the next board is solved.
+    void ReachTheRatingPanel() {
+        StoreWins(dataFolder.Path(), {{.count = 3}});
+        OpenTheFirstLevel();
+        for (int win = 4; win <= 5; ++win) {
+            SolveBoard(Game());
+            WaitForPopup("FINISH");
+            Tap("UIFinishPopUp/*/nextButton");
+            WaitForPopup("");
+        }
+        SolveBoard(Game());
+        WaitFor("_SendRateBtn");
+        Wait(4);
+        ASSERT_EQ(Popup(), "") << "the result waits for the player's answer";
+        ASSERT_FALSE(CanTap("homeButton"));
+    }
+
+    void Rate(int stars) {
+        Tap("starButton" + std::to_string(stars));
+        Tap("_SendRateBtn");
+    }
+
+    void ExpectTheFinishPopup() {
+        WaitForPopup("FINISH");
+        WaitUntil([this] { return CanTap("UIFinishPopUp/*/nextButton"); });
+        EXPECT_FALSE(Controller::ShouldShowAppRater());
+    }
+
+    std::vector<std::string> RatingEvents() const {
+        std::vector<std::string> actions;
+        for (const auto& event : Journal({{"service", "firebase"}, {"name", "APP_RATER"}}))
+            actions.push_back(event["params"].value("action", ""));
+        return actions;
+    }
+
+    std::string OpenedLink() const { return Journal({{"service", "url"}}).at(0)["name"]; }
+};
+
+TEST_F(AfterAWin, TheFinishPopupComparesThePlayerWithTheBackendsFigures) {
+    LoopbackBackend backend;
+    settings["backend_url"] = backend.Url();
+    OpenTheFirstLevel();
+    SolveBoard(Game());
+    WaitFor("statisticsText", 15);
+    EXPECT_THAT(TextOf("statisticsText"), HasSubstr("top 25%"));
+    EXPECT_THAT(TextOf("meanTimeText"), HasSubstr("00:4"));
+    EXPECT_THAT(backend.Requests(LoopbackBackend::kScorePath).back().body, HasSubstr("0_0"));
+
+    const std::string time = TextOf("UIFinishPopUp/*/timeText");
+    Tap("UIFinishPopUp/*/shareButton");
+    Wait(1);
+    EXPECT_THAT(Journal({{"service", "share"}}).at(0)["params"].value("text", ""), HasSubstr(time));
+}
+
+TEST_F(AfterAWin, ThePlayerClosesTheRatingPanel) {
+    ReachTheRatingPanel();
+    Tap("AppRater/*/closeButton");
+    ExpectTheFinishPopup();
+    EXPECT_THAT(RatingEvents(), ElementsAre("CLOSED"));
+    EXPECT_EQ(Journal({{"call", "request_permission"}}).size(), 1U);
+}
+
+TEST_F(AfterAWin, FiveStarsOpenTheStore) {
+    settings["store_link"] = "https://example.com/store";
+    ReachTheRatingPanel();
+    Rate(5);
+    ExpectTheFinishPopup();
+    EXPECT_THAT(RatingEvents(), ElementsAre("STORE_OPEN", "STARS_GIVEN"));
+    EXPECT_EQ(OpenedLink(), "https://example.com/store");
+}
+
+TEST_F(AfterAWin, FewerStarsAskForFeedback) {
+    ReachTheRatingPanel();
+    Rate(2);
+    Tap("_Feedback");
+    Type("More words");
+    Tap("sendFeedbackButton");
+    ExpectTheFinishPopup();
+    EXPECT_THAT(RatingEvents(), ElementsAre("STARS_GIVEN", "FEEDBACK_SENT"));
+    EXPECT_THAT(OpenedLink(), testing::AllOf(StartsWith("mailto:"), EndsWith("&body=More%20words")));
+}
+
+}  // namespace
+}  // namespace quendale

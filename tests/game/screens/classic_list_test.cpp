@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "game/config/macros.h"
+#include "game/config/settings_manager.h"
 #include "game/screens/classic/ui_classic_item.h"
 #include "game/wallet/coins_manager.h"
 #include "support/game/game_test.h"
@@ -48,6 +50,19 @@ TEST_F(ClassicList, FollowsTheRemoteOrderAndSkipsWhatNamesNoCategory) {
 
     StartWithOrder("");
     ScrollUntil([this] { return SeesText("Technology"); });
+}
+
+TEST_F(ClassicList, EveryCardFitsInEveryLanguage) {
+    size = {540, 3400};
+    Start();
+    Open();
+    TapCard("Animals");
+    ASSERT_TRUE(SeesText("Holidays"));
+    for (const Language& language : *Macros::languages) {
+        SettingsManager::Instance().ChangeLanguage(language.code);
+        Frames();
+        for (const ViewNode& node : Look().nodes) EXPECT_FALSE(node.overflow) << *node.text;
+    }
 }
 
 TEST_F(ClassicList, KeepsAtMostOneDrawerOpenAndWhollyInView) {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "game/config/macros.h"
 #include "game/config/settings_manager.h"
-#include "game/navigation/screen_manager.h"
 #include "support/game/game_test.h"
 
 namespace quendale {
@@ -65,11 +65,8 @@ TEST_F(SettingsScreen, OffersEveryLanguageAndFitsInEach) {
         ExpectEverythingFits();
     }
     // The first tap was on the current language, which is no change.
-    EXPECT_EQ(Journal({{"service", "firebase"},
-                       {"name", "settings"},
-                       {"params", {{"property", "LANGUAGE"}, {"value", "en"}}}})
-                  .size(),
-              0);
+    const nlohmann::json toEnglish{{"property", "LANGUAGE"}, {"value", "en"}};
+    EXPECT_THAT(Journal({{"params", toEnglish}}), testing::IsEmpty());
 
     Tap("UILanguagePopup/*/cancelButton");
     WaitForPopup("");

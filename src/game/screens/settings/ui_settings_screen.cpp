@@ -147,7 +147,7 @@ void UISettingsScreen::ShowTexts() {
 void UISettingsScreen::ShowBackgroundChoice() {
     for (const Ref<UIBackgroundItem>& item : backgroundItems) {
         item->SetActive(Settings().hasBackground);
-        item->SetSelected(item->Index() == Settings().backgroundIndex);
+        item->SetSelected(Settings().hasBackground && item->Index() == Settings().backgroundIndex);
     }
 }
 

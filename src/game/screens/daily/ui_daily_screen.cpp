@@ -6,6 +6,7 @@
 #include "game/config/analytics_manager.h"
 #include "game/modes/daily/calendar.h"
 #include "game/navigation/time_text.h"
+#include "game/screens/coins/ui_coins.h"
 #include "game/screens/style/content.h"
 
 namespace quendale {
@@ -25,6 +26,17 @@ void UIDailyScreen::Show(bool back, bool immediate, Completion callback) {
     UpdateCountdown();
     if (!back) circleFill->SetFillAmount(0);
     OnInfoUpdated(daily.GetDailyPercentage());
+    if (back && !daily.GetNextLevel() && daily.ShouldShowCoinAnimation()) HoldBackBonus();
+}
+
+// The bonus is paid already, but the counter is not to give that away before the circle is full.
+void UIDailyScreen::HoldBackBonus() {
+    holdsBackBonus = true;
+    CoinsManager::Instance().uiCoins->Require<UICoins>().ShowBalanceBefore(DailyChallengeManager::Instance().GetTransactionID());
+}
+
+void UIDailyScreen::ReleaseBonus() {
+    if (std::exchange(holdsBackBonus, false)) CoinsManager::OnValueChanged->Raise(CoinsManager::kShowBalance, nullptr);
 }
 
 void UIDailyScreen::OnEnable() {
@@ -47,11 +59,13 @@ void UIDailyScreen::OnFixedStep() {
 
 void UIDailyScreen::OnDisable() {
     DailyChallengeManager::OnDailyLevelCompletedEvent->Unsubscribe(*this);
+    if (!World::Current().IsQuitting()) ReleaseBonus();
 }
 
 void UIDailyScreen::OnInfoUpdated(float completed) {
     console::Info("OnInfoUpdated");
     routine.Stop();
+    ReleaseBonus();
     routine = StartRoutine(FillCircle(completed));
     UpdateValues();
 }
@@ -77,6 +91,7 @@ Routine UIDailyScreen::FillCircle(float endValue) {
     if (endValue <= kFullCircle || !daily.ShouldShowCoinAnimation()) co_return;
     console::Info("Anim");
     particles->SetActive(true);
+    holdsBackBonus = false;
     CoinsManager::Instance().StartAnimation(daily.GetTransactionID(), nextStepText->Object());
     daily.CoinAnimationShowned();
 }

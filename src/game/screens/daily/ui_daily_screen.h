@@ -31,10 +31,13 @@ private:
     void OnInfoUpdated(float completed);
     void UpdateValues();
     void UpdateCountdown();
+    void HoldBackBonus();
+    void ReleaseBonus();
     Routine FillCircle(float endValue);
 
     std::vector<Ref<UIDailyItem>> items;
     RoutineHandle routine;
+    bool holdsBackBonus = false;
 };
 
 }  // namespace quendale

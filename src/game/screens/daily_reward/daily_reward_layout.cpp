@@ -15,13 +15,14 @@ constexpr float kInnerWidth = 760;
 constexpr Vec2 kTileSize{(kInnerWidth - (kColumns - 1) * kGap) / kColumns, 276};
 constexpr float kLastTileHeight = 264;
 constexpr float kGiftSize = 184;
-constexpr float kBadgeSize = 56;
+constexpr float kTickSize = 64;
 
 // Where a tile's parts lie, and what it promises.
 struct TileDesign {
     Placement day;
     Placement prize;
     Placement amount;
+    float raysSize = kTileSize.x;
     float dayType = kSmallType;
     float amountType = kBodyType;
     std::string closedSprite;
@@ -34,6 +35,7 @@ TileDesign DesignOf(int day) {
         return {.day = place::Centred({260, 70}, {150, 62}),
                 .prize = place::Centred({224, 224}, {-150, 14}),
                 .amount = place::Centred({240, 92}, {150, -30}),
+                .raysSize = 1.1f * kLastTileHeight,
                 .dayType = kButtonType,
                 .amountType = kTitleType,
                 .closedSprite = "chest_closed",
@@ -62,19 +64,20 @@ Label& BuildDay(SceneObject& parent, std::string numberName, const TileDesign& d
     return Text(day, std::move(numberName), {.size = design.dayType, .paint = ink});
 }
 
-SceneObject& BuildBadge(SceneObject& face, std::string name, Icon icon, const Surface& surface) {
-    SceneObject& badge = Box(face, std::move(name),
-                             {.place = place::At(place::kTopRight, {kBadgeSize, kBadgeSize}, {10, 10}),
-                              .surface = {surface.fill},
-                              .radius = kPillRadius});
-    IconPicture(badge, icon, kBadgeSize * 0.66f, surface.ink);
-    return badge;
+SceneObject& BuildLock(SceneObject& face) {
+    return Picture(face, "lock", {.place = place::At(place::kTopRight, {30, 30}, {-16, -20}), .sprite = SpriteOf(Icon::Lock), .paint = Role::Quiet}).Object();
+}
+
+SceneObject& BuildTick(SceneObject& face) {
+    SceneObject& tick = Box(face, "tick", {.place = place::At(place::kTopRight, {kTickSize, kTickSize}, {14, 14}), .surface = {Role::Main}, .radius = kPillRadius});
+    IconPicture(tick, Icon::Check, kTickSize * 0.72f, Role::OnMain);
+    return tick;
 }
 
 Tracks BuildPrize(SceneObject& face, const TileDesign& design) {
     SceneObject& prize = Box(face, "prize", {.place = design.prize});
     SceneObject& rays =
-        Picture(prize, "rays", {.size = 1.2f * kTileSize.x, .sprite = LoadSprite("chest_background")})
+        Picture(prize, "rays", {.size = design.raysSize, .sprite = LoadSprite("chest_background")})
             .Object();
     SceneObject& closed = Picture(prize, "closed", {.sprite = LoadSprite(design.closedSprite)}).Object();
     Tracks tracks{{rays, Property::Opacity, ByStatus(0, 1, 0)},
@@ -113,8 +116,8 @@ void BuildTile(SceneObject& root, const TileDesign& design) {
         Box(face, "amount", {.place = design.amount, .surface = {Role::Card}, .radius = kPillRadius});
     item.coinAmmountText =
         Text(amount, "coinAmmountText", {.place = place::Fill(Insets::Sides(16)), .size = design.amountType});
-    SceneObject& lock = BuildBadge(face, "lock", Icon::Lock, {.fill = Role::Card, .ink = Role::Quiet});
-    SceneObject& tick = BuildBadge(face, "tick", Icon::Check, kMainSurface);
+    SceneObject& lock = BuildLock(face);
+    SceneObject& tick = BuildTick(face);
     item.particles = Particles(root, "particles", Sparkles(240, 24));
 
     tracks.insert(tracks.end(), {{root, Property::Scale, ByStatus(1, 1.05f, 1, Ease::OutBack)},
@@ -122,7 +125,7 @@ void BuildTile(SceneObject& root, const TileDesign& design) {
                                  {plain, Property::Active, ByStatus(1, 0, 1)},
                                  {lit, Property::Active, ByStatus(0, 1, 0)},
                                  {lock, Property::Scale, ByStatus(1, 0, 0)},
-                                 {tick, Property::Scale, ByStatus(0, 0, 1.2f, Ease::OutBack)}});
+                                 {tick, Property::Scale, ByStatus(0, 0, 1, Ease::OutBack)}});
     item.animator = root.Add<Animator>();
     item.animator->AddBlend(Macros::ANIMATION_PROGRESS, std::move(tracks));
 }

@@ -1,0 +1,102 @@
+#include "game/modes/daily/daily_challenge_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "support/game/board_moves.h"
+#include "support/game/mode_test.h"
+
+namespace quendale {
+namespace {
+
+using testing::ElementsAre;
+
+class DailyChallenges : public ModeTest {
+protected:
+    static DailyChallengeManager& Daily() { return DailyChallengeManager::Instance(); }
+
+    void StoreToday(const std::vector<std::string>& entries) {
+        Store("daily_manager", {{"daily_progression", entries}, {"currentTime", "20260314080000"}});
+    }
+
+    void PlayNext() {
+        Tap("dailyButton");
+        Tap("UIDailyItem/*/button");
+        WaitForPlay(Game());
+    }
+};
+
+TEST_F(DailyChallenges, SkipsStoredEntriesThatNameNoLevel) {
+    StoreToday({"0;1", "2;1", "4;1", "-1;1", "x;1", "1;1;1", "3", "99999999999;1"});
+    Start();
+    EXPECT_EQ(Daily().Save()["daily_progression"], Json({"0;1", "1;0", "2;1", "3;0"}));
+    EXPECT_EQ(Daily().GetNextLevel()->index, 1);
+}
+
+TEST_F(DailyChallenges, TakesOnlyRemoteTimesThatCanBePlayed) {
+    SetRemoteValues({{"daily_time_1", 12.5}, {"daily_time_2", 0}, {"daily_time_3", -5}, {"daily_time_4", 1e30}});
+    Start();
+    std::vector<float> times;
+    for (const DailyLevel& level : Daily().Levels()) times.push_back(level.time);
+    EXPECT_THAT(times, ElementsAre(12.5f, 45, 60, 75));
+}
+
+TEST_F(DailyChallenges, ATimeOutOffersAnotherTryAndAWinReportsTheTimeLeft) {
+    SetRemoteValues({{"daily_time_1", 8.9}});
+    Start();
+    PlayNext();
+    WaitForPopup("MESSAGE_OPTIONS", 10);
+    EXPECT_FALSE(LastGame().success);
+    EXPECT_EQ(LastGame().time, 8000);
+    EXPECT_EQ(Daily().GetDailyPercentage(), 0);
+
+    Tap("positiveButton");
+    WaitForPlay(Game());
+    Wait(5);
+    SolveBoard(Game());
+    const float left = GameManager::Instance().GetTimeLeft();
+    WaitForPopup("FINISH");
+    EXPECT_EQ(LastGame().boardID, "DAILY_0");
+    EXPECT_NEAR(LastGame().time, left * 1000, 1);
+    EXPECT_EQ(TextOf("UIFinishPopUp/*/timeText"), fmt::format("00:{:02}", LastGame().time / 1000));
+    EXPECT_EQ(EventCount("DAILY_1"), 2);
+}
+
+TEST_F(DailyChallenges, AGameThatRunsPastMidnightCountsForTheDayItBegan) {
+    StoreToday({"0;1", "1;1", "2;1"});
+    Start();
+    Tap("dailyButton");
+    Tap("UIDailyItem/*/button");
+    // The daily screen is still in sight, and watching the date.
+    SetClock("2026-03-15T00:00:01");
+    SolveBoard(Game());
+    WaitForScreen("DAILY");
+
+    EXPECT_EQ(TextOf("UIMenuContainer/*/coinsText"), "151");
+    EXPECT_EQ(Daily().GetDailyPercentage(), 0);
+    EXPECT_TRUE(Daily().ShouldShowCoinAnimation());
+}
+
+TEST_F(DailyChallenges, WinningASolvedChallengeAgainPaysNoSecondBonus) {
+    StoreToday({"0;1", "1;1", "2;1", "3;1"});
+    Start();
+    Daily().StartGame(Daily().Levels()[0]);
+    SolveBoard(Game());
+    WaitForScreen("MAIN");
+    EXPECT_EQ(Coins(), 101);
+}
+
+TEST_F(DailyChallenges, ABonusFromAnEarlierRunReplaysNoOtherPayment) {
+    StoreToday({"0;1", "1;1", "2;1", "3;1"});
+    Start();
+    CoinsManager::Instance().AddCoins(7);
+    Tap("dailyButton");
+    Wait(3.5);
+    EXPECT_FALSE(Daily().ShouldShowCoinAnimation());
+    EXPECT_FALSE(SeesText("+7"));
+
+    SetClock("2027-03-14T10:00:00");
+    EXPECT_TRUE(Daily().ShouldShowCoinAnimation());
+}
+
+}  // namespace
+}  // namespace quendale

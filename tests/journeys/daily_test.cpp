@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/config/settings_manager.h"
 #include "support/game/board_moves.h"
 #include "support/game/mode_test.h"
 #include "support/scoped_variable.h"
@@ -17,6 +18,8 @@ protected:
     }
 
     void ClearTheDay() {
+        // So many wins in a row would bring up the rating panel.
+        SettingsManager::Instance().AppRaterShown = true;
         Tap("UIDailyItem/*/button");
         for (const char* difficulty : {"Beginner", "Easy", "Medium"}) {
             SolveBoard(Game());

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "engine/scene/record.h"
@@ -13,12 +14,19 @@ namespace {
 
 constexpr std::array kOffsets{2, 3, 4, 5, 6, 7, 8, 9, 1};
 
+// Goes by blocks of sixteen periods, which the compiler can turn into vector additions: the statistics run
+// to megabytes and are written within a frame.
 void Shift(std::string& bytes, int direction) {
-    std::size_t phase = 0;
-    for (char& byte : bytes) {
-        byte = static_cast<char>(byte + direction * kOffsets[phase]);
-        if (++phase == kOffsets.size()) phase = 0;
-    }
+    std::array<char, 16 * kOffsets.size()> block;
+    for (std::size_t i = 0; i < block.size(); ++i)
+        block[i] = static_cast<char>(direction * kOffsets[i % kOffsets.size()]);
+
+    std::span<char> rest(bytes);
+    const auto add = [&](std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) rest[i] = static_cast<char>(rest[i] + block[i]);
+    };
+    for (; rest.size() >= block.size(); rest = rest.subspan(block.size())) add(block.size());
+    add(rest.size());
 }
 
 }  // namespace

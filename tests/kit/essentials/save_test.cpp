@@ -78,6 +78,17 @@ protected:
     bool initialized = true;
 };
 
+TEST(SaveFile, TheScrambleKeepsItsRhythmThroughALongFile) {
+    std::string plain;
+    std::string scrambled;
+    for (int period = 0; period < 50; ++period) {
+        plain += "000000000";
+        scrambled += "234567891";
+    }
+    save_file::Encode(plain);
+    EXPECT_EQ(plain, scrambled);
+}
+
 TEST_F(Saving, WritesTheseExactBytes) {
     AddPurse("purse", 50);
     Saves().ForceSaveNow();

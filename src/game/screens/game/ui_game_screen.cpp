@@ -84,8 +84,7 @@ void UIGameScreen::Show(bool back, bool immediate, Completion callback) {
     AdsManager::RegisterBannerCallback(*this, [this] { MakeRoomForBanner(); });
     MakeRoomForBanner();
 
-    backgroundAnimator->SetBool(Macros::ANIMATION_HIDDEN, false);
-    SetContentHidden(false);
+    Reveal();
     if (immediate) {
         backgroundAnimator->SetTrigger(Macros::ANIMATION_INSTANTON);
         for (const Ref<Animator>& animator : ContentAnimators())
@@ -141,6 +140,7 @@ void UIGameScreen::UpdateTimer() {
 }
 
 void UIGameScreen::OnBoardReady() {
+    Reveal();
     touchBlocker->DisableTouchBlock();
     UpdateValues();
 }
@@ -185,19 +185,22 @@ Routine UIGameScreen::Restart() {
     const int game = Game().GameNumber();
     BeginExit();
     co_await Seconds(kRestartDelay);
-    if (game != Game().GameNumber()) co_return;
-    SetContentHidden(false);
-    Game().RestartGame();
+    if (game == Game().GameNumber()) Game().RestartGame();
 }
 
 Routine UIGameScreen::Leave(std::function<void()> navigate) {
     const int game = Game().GameNumber();
     BeginExit();
     backgroundAnimator->SetBool(Macros::ANIMATION_HIDDEN, true);
-    co_await Until([this] { return HasLeft(*boardAnimator); });
+    co_await Until([&] { return HasLeft(*boardAnimator) || game != Game().GameNumber(); });
     if (game != Game().GameNumber()) co_return;
     Game().CancelGame();
     navigate();
+}
+
+void UIGameScreen::Reveal() {
+    backgroundAnimator->SetBool(Macros::ANIMATION_HIDDEN, false);
+    SetContentHidden(false);
 }
 
 void UIGameScreen::BeginExit() {

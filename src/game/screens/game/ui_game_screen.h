@@ -68,6 +68,7 @@ private:
     void OnPausePopupClosed(bool cancelled, const PopupOutput& outData);
 
     void BackToMain();
+    void Reveal();
     void BeginExit();
     Routine Restart();
     Routine Leave(std::function<void()> navigate);

@@ -1,0 +1,216 @@
+#include <functional>
+
+#include "game/navigation/screen_manager.h"
+#include "kit/ads/screen_cover.h"
+#include "play_test.h"
+
+namespace quendale {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using GameFlow = PlayTest;
+using GameTime = PlayTest;
+
+TEST_F(GameFlow, FindsWordsInEitherDirectionOnceAndReportsTheWin) {
+    Play();
+    EXPECT_THAT(ReadBoard(Game()).openWords, ElementsAre("CAMEL", "LION", "OTTER", "SEA-COW", "ZEBRA"));
+    FindWord(Game(), "RETTO");
+    FindWord(Game(), "OTTER");
+    FindWord(Game(), "ZEBR");
+    EXPECT_THAT(ReadBoard(Game()).foundWords, ElementsAre("OTTER"));
+    EXPECT_EQ(TextOf("wordListProgressText"), "1 / 5");
+
+    Wait(10);
+    SolveBoard(Game());
+    Wait(2);
+    ASSERT_THAT(ends, SizeIs(1));
+    EXPECT_TRUE(ends[0].success);
+    EXPECT_EQ(ends[0].boardID, "TEST");
+    EXPECT_NEAR(ends[0].time, 10.5, 0.2);
+    EXPECT_EQ(TextOf("timerText"), "00:10");
+    EXPECT_THAT(Journal({{"name", "GAME_WON"}, {"service", "firebase"}}), SizeIs(1));
+}
+
+TEST_F(GameFlow, OnlyWhoeverStartedTheLastGameHearsItsEnd) {
+    GameWatcher other;
+    const auto startOther = [&] {
+        other.Start(Describe({}), GAME_MODE::DAILY, [](const GameEventArgs&) { ADD_FAILURE(); });
+    };
+    // Replaced while it runs, while it is generated, and by a double tap.
+    startOther();
+    WaitForPlay(Game());
+    startOther();
+    Begin();
+    Begin();
+    SolveBoard(Game());
+    EXPECT_THAT(ends, SizeIs(1));
+    EXPECT_EQ(Manager().ActiveGameMode(), GAME_MODE::CLASSIC);
+}
+
+TEST_F(GameFlow, AGameCancelledWhileItIsGeneratedNeverOpens) {
+    Begin();
+    Manager().CancelGame();
+    Wait(3);
+    EXPECT_EQ(Screen(), "MAIN");
+    EXPECT_FALSE(Manager().IsGameInProgress());
+}
+
+TEST_F(GameFlow, LeavesTheOldBoardWhenNoNewOneCanBeMade) {
+    Play();
+    Begin({.words = {}});
+    WaitForScreen("MAIN");
+    EXPECT_FALSE(Manager().IsGameInProgress());
+    EXPECT_THAT(ends, IsEmpty());
+}
+
+TEST_F(GameFlow, WhatFollowsAResultIsDroppedOnceAnotherGameHasBegun) {
+    int followed = 0;
+    for (const bool interrupted : {false, true}) {
+        Play();
+        SolveBoard(Game());
+        watcher.AfterResult(2.5f, [&] { ++followed; });
+        if (interrupted) Begin();
+        Wait(3);
+        EXPECT_EQ(followed, 1);
+    }
+}
+
+TEST_F(GameFlow, AWinWaitsForTheRatingPromptButIsNeverLostWithIt) {
+    std::function<void()> closePrompt;
+    Manager().rules.shouldShowAppRater = [] { return true; };
+    Manager().rules.showAppRater = [&](std::function<void()> closed) { closePrompt = std::move(closed); };
+
+    Play();
+    SolveBoard(Game());
+    Wait(5);
+    EXPECT_THAT(ends, IsEmpty());
+    closePrompt();
+    EXPECT_THAT(ends, SizeIs(1));
+
+    Play();
+    SolveBoard(Game());
+    Wait(2);
+    Play();
+    EXPECT_THAT(ends, SizeIs(2));
+    closePrompt();
+    EXPECT_THAT(ends, SizeIs(2));
+}
+
+TEST_F(GameTime, OnlyATimedModeWithALimitCountsDown) {
+    const struct {
+        GAME_MODE mode;
+        float limit;
+        bool campaignTimer;
+        const char* shown;
+    } cases[] = {
+        {GAME_MODE::DAILY, 60, false, "00:57"},   {GAME_MODE::CAMPAIGN_BONUS, 60, false, "00:57"},
+        {GAME_MODE::CAMPAIGN, 60, true, "00:57"}, {GAME_MODE::CAMPAIGN, 60, false, "00:02"},
+        {GAME_MODE::CLASSIC, 60, true, "00:02"},  {GAME_MODE::DAILY, 0, true, "00:02"},
+        {GAME_MODE::DAILY, 3728, true, "01:02:05"},
+    };
+    for (const auto& each : cases) {
+        Manager().rules.campaignUsesTimer = [on = each.campaignTimer] { return on; };
+        Play({.mode = each.mode, .time = each.limit});
+        Wait(2.5);
+        EXPECT_EQ(TextOf("timerText"), each.shown);
+        EXPECT_FALSE(Node("timerText").overflow);
+    }
+}
+
+TEST_F(GameTime, ATimeOutReportsTheWholeLimit) {
+    Play({.mode = GAME_MODE::DAILY, .time = 5});
+    Wait(4.8);
+    EXPECT_THAT(ends, IsEmpty());
+    Wait(0.2);
+    ASSERT_THAT(ends, SizeIs(1));
+    EXPECT_FALSE(ends[0].success);
+    EXPECT_EQ(ends[0].time, 5);
+    EXPECT_EQ(TextOf("timerText"), "00:00");
+}
+
+TEST_F(GameTime, CountsExactlyTheTimePlayedHoweverPausesFall) {
+    const auto pauseFor = [&](double seconds) {
+        Game().SetFocused(false);
+        Wait(seconds);
+        Game().SetFocused(true);
+    };
+    Wait(30);
+    Begin({.mode = GAME_MODE::DAILY, .time = 20});
+    WaitUntil([] { return Manager().ActiveGameState() == State::PLAYING; });
+    // In the first second, and within a second of the resume.
+    pauseFor(25);
+    Wait(0.5);
+    pauseFor(25);
+    EXPECT_EQ(Manager().OnWordSelected("LION"), std::nullopt);
+    Wait(1 + 3);
+    pauseFor(25);
+    Wait(0.5);
+    pauseFor(25);
+    Wait(1 + 2);
+    EXPECT_NEAR(Manager().GetPlayedTime(), 5, 3 * kFrame);
+    EXPECT_NEAR(Manager().GetTimeLeft(), 15, 3 * kFrame);
+}
+
+TEST_F(GameTime, StandsStillWhileAnythingCoversTheBoard) {
+    auto& screens = ScreenManager::Instance();
+    const std::function<void(bool)> covers[] = {
+        [&](bool on) { Game().SetFocused(!on); },
+        [&](bool on) { Game().SetPaused(on); },
+        [&](bool on) { ScreenCover::Set(ScreenCover::Cause::ConsentForm, on); },
+        [&](bool on) { on ? screens.Show(POPUPS::MESSAGE) : screens.ClosePopup(true); },
+        [&](bool on) { on ? screens.Show(SCREENS::COINS) : screens.Back(); },
+    };
+    for (const State from : {State::BOARD_ACTIVE, State::PLAYING}) {
+        for (const auto& cover : covers) {
+            SCOPED_TRACE(&cover - covers);
+            Begin();
+            WaitUntil([&] { return Manager().ActiveGameState() == from; });
+            cover(true);
+            Wait(3);
+            EXPECT_EQ(Manager().GetPlayedTime(), 0);
+            EXPECT_THAT(ReadBoard(Game()).cells, IsEmpty());
+            cover(false);
+            Wait(2);
+            EXPECT_NEAR(Manager().GetPlayedTime(), 1, 2 * kFrame);
+            EXPECT_THAT(ReadBoard(Game()).cells, SizeIs(64));
+        }
+    }
+}
+
+TEST_F(GameTime, ResumesOnlyWhenTheLastCoverGoes) {
+    Begin();
+    Game().SetPaused(true);
+    Wait(3);
+    ScreenManager::Instance().Show(POPUPS::MESSAGE);
+    Game().SetPaused(false);
+    Game().SetFocused(false);
+    Game().SetFocused(true);
+    Manager().ResumeGame();
+    Wait(3);
+    EXPECT_EQ(Manager().GetPlayedTime(), 0);
+    Tap("UIMessagePopUp/*/button");
+    WaitForPlay(Game());
+}
+
+TEST_F(GameTime, TicksOnceForEachThresholdItPasses) {
+    GameClock clock;
+    const auto ticks = [&] {
+        int count = 0;
+        while (clock.TakeTick()) ++count;
+        return count;
+    };
+    clock.Reset(5);
+    clock.Run();
+    Frames();
+    EXPECT_EQ(ticks(), 2);
+    Wait(4);
+    EXPECT_EQ(ticks(), 9);
+    Wait(2);
+    EXPECT_EQ(ticks(), 10);
+}
+
+}  // namespace
+}  // namespace quendale

@@ -1,0 +1,80 @@
+#include <algorithm>
+
+#include "play_test.h"
+
+namespace quendale {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class Hint : public PlayTest {
+protected:
+    void SetUp() override {
+        Start();
+        CoinsManager::Instance().AddCoins(kPurse - Coins());
+    }
+
+    static constexpr int kPurse = 5000;
+};
+
+TEST_F(Hint, ALetterPointsAtEachUnfoundWordOnceAndThenCostsNothing) {
+    Play({.words = {"OTTER", "ZEBRA", "LION"}});
+    FindWord(Game(), "LION");
+    for (int press = 0; press < 4; ++press) Manager().Hint("letter");
+    EXPECT_THAT(description->GetBoard()->highlightedWords, testing::ElementsAre("OTTER", "ZEBRA"));
+    EXPECT_EQ(Coins(), kPurse - 2 * 30);
+    EXPECT_EQ(Manager().GetCurrentGameRecord().hintLetter, 2);
+    EXPECT_EQ(log.Count("Hint Unavailable"), 2);
+}
+
+TEST_F(Hint, ABombCostsNothingUnlessTheClockRuns) {
+    Begin({.mode = GAME_MODE::DAILY, .time = 60});
+    WaitUntil([] { return Manager().ActiveGameState() == State::PLAYING; });
+    Manager().Hint("bomb");
+    EXPECT_THAT(FindAll("characterSelectedText"), IsEmpty());
+
+    SolveBoard(Game());
+    for (const char* type : {"bomb", "fan", "letter"}) Manager().Hint(type);
+    EXPECT_EQ(Coins(), kPurse);
+}
+
+TEST_F(Hint, AWinningBombIsCountedBeforeTheWinIsReported) {
+    int bombsAtTheEnd = 0;
+    watcher.Start(Describe({}), GAME_MODE::CLASSIC, [&](const GameEventArgs&) { bombsAtTheEnd = Manager().GetCurrentGameRecord().hintBomb; });
+    WaitForPlay(Game());
+    Manager().Hint("bomb");
+    EXPECT_EQ(Manager().GetFoundWords(), 3);
+    Manager().Hint("bomb");
+    EXPECT_EQ(bombsAtTheEnd, 2);
+    EXPECT_EQ(Coins(), kPurse - 2 * 60);
+}
+
+TEST_F(Hint, QuickFansNeverSellTheSameLetterTwiceAndSpareTheWords) {
+    Play({.words = {"LION"}, .side = 5});
+    const BoardOnScreen before = ReadBoard(Game());
+    const Stroke lion = before.Find("LION").value();
+    constexpr int kFreeCells = 25 - 4;
+    for (int press = 0; press < kFreeCells; ++press) Manager().Hint("fan");
+
+    int sold = 0;
+    for (int count = 1; count <= kFreeCells; ++count) sold += count * log.Count(fmt::format("Will Remove ({}) letters", count));
+    EXPECT_EQ(sold, kFreeCells);
+    EXPECT_EQ(Coins(), kPurse - 40 * log.Count("Will Remove"));
+    Wait(1);
+    EXPECT_THAT(ReadBoard(Game()).cells, SizeIs(4));
+
+    // A removed letter neither starts a drag nor ends one.
+    const auto removed = std::ranges::find_if(before.cells, [](const auto& cell) { return std::u32string_view(U"LION").find(cell.letter) == std::u32string_view::npos; });
+    const Vec2 hole = removed->rect.Centre();
+    Game().Down(hole);
+    EXPECT_FALSE(Sees("selectedWordText"));
+    Game().Up(hole);
+    Game().Down(lion.from);
+    Game().Move(lion.to);
+    Game().Up(hole);
+    EXPECT_THAT(ends, SizeIs(1));
+}
+
+}  // namespace
+}  // namespace quendale

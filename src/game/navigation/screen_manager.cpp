@@ -3,14 +3,11 @@
 #include <utility>
 
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
+#include "game/navigation/debug_readout.h"
 #include "platform/enum_name.h"
 
 namespace quendale {
 namespace {
-
-constexpr float kDebugOnAlpha = 0.7f;
-constexpr float kDebugOffAlpha = 0.01f;
 
 // What does not answer still catches the pointer, so a second tap never falls through something that is
 // leaving.
@@ -30,7 +27,7 @@ void ScreenManager::OnCreate() {
 }
 
 void ScreenManager::OnStart() {
-    if (debugButton) debugButton->OnClicked.Subscribe(*this, &ScreenManager::ToggleDebugText);
+    if (debugButton && debugText) ToggleOnClick(*debugButton, *debugText);
 }
 
 void ScreenManager::OnLateFrame() {
@@ -70,13 +67,6 @@ void ScreenManager::UpdateCover() {
 
     const std::optional<SCREENS> uncovered = UncoveredScreen();
     if (std::exchange(announcedScreen, uncovered) != uncovered) OnCoverChanged->Raise();
-}
-
-void ScreenManager::ToggleDebugText() {
-    debugActive = !debugActive;
-    debugButton->Object().Require<Image>().SetColor(
-        kBlack.WithAlpha(debugActive ? kDebugOnAlpha : kDebugOffAlpha));
-    if (debugText) debugText->Object().SetActive(debugActive);
 }
 
 void ScreenManager::WriteDebugText() {

@@ -106,7 +106,6 @@ private:
     std::optional<SCREENS> UncoveredScreen() const;
     void UpdateCover();
 
-    void ToggleDebugText();
     void WriteDebugText();
 
     std::vector<SCREENS> backStack;
@@ -121,7 +120,6 @@ private:
     RoutineHandle delayedHide;
 
     std::optional<SCREENS> announcedScreen;
-    bool debugActive = false;
 };
 
 }  // namespace quendale

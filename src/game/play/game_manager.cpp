@@ -6,6 +6,7 @@
 #include "game/config/analytics_manager.h"
 #include "game/config/settings_manager.h"
 #include "game/config/sound_manager.h"
+#include "game/navigation/debug_readout.h"
 #include "game/navigation/screen_manager.h"
 #include "game/play/character_grid.h"
 #include "game/play/hints.h"
@@ -13,6 +14,7 @@
 #include "kit/ads/ads_manager.h"
 #include "kit/ads/screen_cover.h"
 #include "kit/localization/localization_manager.h"
+#include "platform/enum_name.h"
 #include "platform/utf8.h"
 
 namespace quendale {
@@ -37,6 +39,11 @@ void GameManager::OnCreate() {
     clock.Reset(0);
     ScreenManager::OnCoverChanged->Subscribe(*this, &GameManager::FollowCover);
     ScreenCover::OnChanged->Subscribe(*this, [this] { FollowCover(); });
+    if (debugButton && debugText) ToggleOnClick(*debugButton, *debugText);
+}
+
+void GameManager::OnLateFrame() {
+    if (debugText) debugText->SetText(fmt::format("{}\n{}", EnumName(mode), EnumName(state)));
 }
 
 void GameManager::SetupGame(std::shared_ptr<QDBoard> description, GAME_MODE gameMode,

@@ -17,7 +17,9 @@
 
 namespace quendale {
 
+class Button;
 class CharacterGrid;
+class Label;
 class WordList;
 
 // How a game ended.
@@ -69,6 +71,9 @@ public:
     Ref<CharacterGrid> characterGrid;
     Ref<WordList> wordList;
     GameRules rules;
+    // Optional: a button with an image that toggles a read-out of the mode and the state.
+    Ref<Button> debugButton;
+    Ref<Label> debugText;
 
     // Cancels a game that is still in progress.
     void SetupGame(std::shared_ptr<QDBoard> description, GAME_MODE mode,
@@ -118,6 +123,7 @@ public:
 private:
     void OnCreate() override;
     void OnFixedStep() override;
+    void OnLateFrame() override;
     void OnFocus(bool focused) override;
     void OnPause(bool paused) override;
 

@@ -35,10 +35,6 @@ void GameWatcher::AfterResult(float seconds, std::function<void()> action) {
     GameManager::Instance().StartRoutine(FollowUp(*this, finishedGame, seconds, std::move(action)));
 }
 
-bool GameWatcher::IsResultCurrent() const {
-    return finishedGame == GameManager::Instance().GameNumber();
-}
-
 void GameWatcher::StopListening() {
     GameManager::OnGameCanceled->Unsubscribe(*this);
     GameManager::OnGameFinish->Unsubscribe(*this);

@@ -22,8 +22,6 @@ public:
     // player has left the finished game or another one has begun by then. It waits for a player who has only
     // stepped aside, into the settings for instance.
     void AfterResult(float seconds, std::function<void()> action);
-    // Whether the game that this watcher last heard end has been neither left nor replaced.
-    bool IsResultCurrent() const;
 
 private:
     void StopListening();

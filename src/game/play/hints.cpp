@@ -9,7 +9,14 @@
 
 namespace quendale {
 
+namespace {
+
 using FirebaseMacros::GAME_ACTION;
+
+constexpr int kBombWords = 3;
+constexpr double kSlowBombInterval = 0.75;
+
+}  // namespace
 
 void Hints::Use(std::string_view type) {
     auto& wallet = CoinsManager::Instance();
@@ -45,16 +52,23 @@ bool Hints::HintLetter() {
 }
 
 bool Hints::HintBomb() {
-    constexpr int kWordsSolved = 3;
     // Words count only while the clock runs, and it runs only while there are words left.
     if (!game.IsTimeRunning()) return false;
 
     // Paid and counted first, because the bomb may win the game.
     CoinsManager::Instance().UseHintBomb();
     ++record.hintBomb;
-    for (int word = 0; word < kWordsSolved && game.IsTimeRunning(); ++word) HintWord();
+    for (int word = 0; word < kBombWords && game.IsTimeRunning(); ++word) HintWord();
     Log(GAME_ACTION::HINT_BOMB);
     return true;
+}
+
+Routine Hints::HintBomb_routine(Hints hints) {
+    const int number = hints.game.GameNumber();
+    for (int word = 0; word < kBombWords && hints.game.GameNumber() == number; ++word) {
+        if (hints.game.IsTimeRunning()) hints.HintWord();
+        co_await Seconds(kSlowBombInterval);
+    }
 }
 
 void Hints::HintWord() {

@@ -10,10 +10,13 @@ namespace quendale {
 // The three paid hints, on the board of one game. A hint that finds nothing to do costs nothing.
 class Hints {
 public:
-    Hints(GameManager& game, Board& board, GameInfoRecord& record) : game(game), board(board), record(record) {}
+    Hints(GameManager& game, Board& board, GameInfoRecord& record)
+        : game(game), board(board), record(record) {}
 
     // "letter", "bomb" or "fan". A player who is short of coins is offered more.
     void Use(std::string_view type);
+    // A free bomb that solves its words one after the other.
+    static Routine HintBomb_routine(Hints hints);
 
 private:
     // Marks the first letter of an unfound word.

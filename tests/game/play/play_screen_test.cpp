@@ -1,3 +1,4 @@
+#include "game/screens/style/metrics.h"
 #include "kit/ads/ads_manager.h"
 #include "play_test.h"
 
@@ -12,8 +13,9 @@ protected:
 };
 
 TEST_F(PlayScreen, ShowsTheWholeBoardAndFourteenLongWordsClearOfTheBanner) {
-    const Puzzle crowded{.words = {"WOODPECKER", "CHIMPANZEE", "SALAMANDER", "WILDEBEEST", "CROCODILE", "DRAGONFLY", "PORCUPINE",
-                                   "BUTTERFLY", "JELLYFISH", "ARMADILLO", "KANGAROO", "FLAMINGO", "HEDGEHOG", "ELEPHANT"},
+    const Puzzle crowded{.words = {"WOODPECKER", "CHIMPANZEE", "SALAMANDER", "WILDEBEEST", "CROCODILE",
+                                   "DRAGONFLY", "PORCUPINE", "BUTTERFLY", "JELLYFISH", "ARMADILLO",
+                                   "KANGAROO", "FLAMINGO", "HEDGEHOG", "ELEPHANT"},
                          .side = 13};
     settings["fill_banner"] = true;
     for (const Vec2 display : {Vec2{1080, 1920}, {1080, 2340}, {1536, 2048}, {450, 800}}) {
@@ -28,12 +30,17 @@ TEST_F(PlayScreen, ShowsTheWholeBoardAndFourteenLongWordsClearOfTheBanner) {
 
         // Of a button, the whole rectangle counts, and not the price inside it.
         std::vector<ViewNode> parts = Look().nodes;
-        std::erase_if(parts, [](const ViewNode& node) { return !node.path.starts_with("Canvas/UIGameScreen") || node.path.find("/face/") != std::string::npos; });
-        const Rect free{{}, {size.x, size.y - AdsManager::GetBannerSize().y}};
+        std::erase_if(parts, [](const ViewNode& node) {
+            return !node.path.starts_with("Canvas/UIGameScreen") ||
+                   node.path.find("/face/") != std::string::npos;
+        });
+        const Rect free{{}, {size.x, size.y - AdsManager::GetBannerSize().y - kGap * Canvas::ScaleFactor()}};
         for (const ViewNode& part : parts) {
             EXPECT_EQ(part.rect.Intersection(free), part.rect) << part.path;
             EXPECT_FALSE(part.overflow) << part.path;
-            const auto overlaps = [&](const ViewNode& other) { return other.rect.Overlaps(part.rect.Inset(Insets::All(1))); };
+            const auto overlaps = [&](const ViewNode& other) {
+                return other.rect.Overlaps(part.rect.Inset(Insets::All(1)));
+            };
             EXPECT_EQ(std::ranges::count_if(parts, overlaps), 1) << part.path;
         }
         const ViewNode word = Node("wordUnselectedText");

@@ -11,15 +11,18 @@ namespace {
 constexpr float kBoardSize = 984;
 constexpr float kStatusHeight = 116;
 constexpr float kLeastListHeight = 280;
+constexpr float kListTop = kGap + kLip;
 
 // Fades in while it slides home from `distance` above.
 Appearance Sliding(SceneObject& object, float distance) {
-    return {.entry = {Change(object, Property::Alpha, 0, 1, {.duration = 0.25f}), Change(object, Property::ShiftY, distance, 0, {.duration = 0.35f})}};
+    return {.entry = {Change(object, Property::Alpha, 0, 1, {.duration = 0.25f}),
+                      Change(object, Property::ShiftY, distance, 0, {.duration = 0.35f})}};
 }
 
 void BuildTop(UIGameScreen& screen) {
     SceneObject& top = Box(screen.Object(), "top");
-    SceneObject& buttons = Row(top, "buttons", {.place = place::Top(kTouchSize, Insets::All(kMargin)), .gap = kGap});
+    SceneObject& buttons =
+        Row(top, "buttons", {.place = place::Top(kTouchSize, Insets::All(kMargin)), .gap = kGap});
     screen.homeButton = RoundButton(buttons, "homeButton", Icon::Home);
     screen.homeButtonImage = screen.homeButton->Object().Find("icon")->Require<Image>();
     screen.backSprite = SpriteOf(Icon::Back);
@@ -31,14 +34,21 @@ void BuildTop(UIGameScreen& screen) {
 
 SceneObject& Chip(SceneObject& row, std::string name, float width) {
     return Row(row, std::move(name),
-               {.width = width, .height = 88, .surface = kSoftSurface, .radius = kPillRadius, .gap = 12, .padding = Insets::Sides(kGap)});
+               {.width = width,
+                .height = 88,
+                .surface = kSoftSurface,
+                .radius = kPillRadius,
+                .gap = 12,
+                .padding = Insets::Sides(kGap)});
 }
 
 void BuildStatus(UIGameScreen& screen, SceneObject& parent) {
-    SceneObject& status = Row(parent, "status", {.height = kStatusHeight, .gap = 20, .padding = {.left = 12}});
+    SceneObject& status =
+        Row(parent, "status", {.height = kStatusHeight, .gap = 20, .padding = {.left = 12}});
     SceneObject& names = Column(status, "names", {.grow = 1, .along = Align::Centre});
     screen.categoryText = Text(names, "categoryText", {.size = kButtonType, .align = Align::Start});
-    screen.difficultyText = Text(names, "difficultyText", {.size = kSmallType, .paint = Role::Quiet, .align = Align::Start});
+    screen.difficultyText =
+        Text(names, "difficultyText", {.size = kSmallType, .paint = Role::Quiet, .align = Align::Start});
 
     screen.wordListProgressText = Text(Chip(status, "progress", 204), "wordListProgressText", {.grow = 1});
     SceneObject& clock = Chip(status, "clock", 240);
@@ -50,8 +60,9 @@ void BuildMiddle(UIGameScreen& screen, SceneObject& page) {
     SceneObject& middle = Column(page, "board", {.height = kStatusHeight + kGap + kBoardSize, .gap = kGap});
     BuildStatus(screen, middle);
     BuildBoard(Box(middle, "card", {.height = kBoardSize}));
-    screen.boardAnimator = AddHiddenAnimator(middle, {.entry = {Change(middle, Property::Alpha, 0, 1, {.duration = 0.3f}),
-                                                                Change(middle, Property::Scale, 0.92f, 1, {.duration = 0.4f})}});
+    screen.boardAnimator =
+        AddHiddenAnimator(middle, {.entry = {Change(middle, Property::Alpha, 0, 1, {.duration = 0.3f}),
+                                             Change(middle, Property::Scale, 0.92f, 1, {.duration = 0.4f})}});
 }
 
 Button& HintButton(SceneObject& row, std::string name, Icon icon) {
@@ -65,9 +76,14 @@ Button& HintButton(SceneObject& row, std::string name, Icon icon) {
 }
 
 void BuildBottom(UIGameScreen& screen, SceneObject& page) {
-    SceneObject& bottom = Column(page, "bottom", {.height = kLeastListHeight + kTouchSize, .grow = 2, .gap = kGap, .padding = {.top = kGap + kLip}});
+    SceneObject& bottom = Column(page, "bottom",
+                                 {.height = kListTop + kLeastListHeight + kGap + kTouchSize,
+                                  .grow = 1,
+                                  .gap = kGap,
+                                  .padding = {.top = kListTop}});
     BuildWordList(Box(bottom, "wordList", {.grow = 1}));
-    SceneObject& hints = Row(bottom, "hints", {.height = kTouchSize, .gap = kWideGap, .padding = Insets::Sides(40)});
+    SceneObject& hints =
+        Row(bottom, "hints", {.height = kTouchSize, .gap = kWideGap, .padding = Insets::Sides(40)});
     screen.letterHintButton = HintButton(hints, "letterHintButton", Icon::Letter);
     screen.fanHintButton = HintButton(hints, "fanHintButton", Icon::Fan);
     screen.bombHintButton = HintButton(hints, "bombHintButton", Icon::Bomb);
@@ -80,18 +96,22 @@ UIGameScreen& BuildGameScreen(SceneObject& parent) {
     auto& screen = parent.AddChildWith<UIGameScreen>(place::Fill());
     screen.ID = SCREENS::GAME;
     SceneObject& backdrop = PatternedBackdrop(screen.Object());
-    screen.backgroundAnimator = AddHiddenAnimator(backdrop, {.entry = {Change(backdrop, Property::Alpha, 0, 1, {.duration = 0.2f})}});
+    screen.backgroundAnimator =
+        AddHiddenAnimator(backdrop, {.entry = {Change(backdrop, Property::Alpha, 0, 1, {.duration = 0.2f})}});
 
-    SceneObject& page = Column(screen.Object(), "page",
-                               {.place = place::Between(place::kBottom, place::kTop, {-kBoardSize / 2, kHeaderHeight - kGap, -kBoardSize / 2, kMargin})});
-    Spacer(page, 0.5f);
+    SceneObject& page =
+        Column(screen.Object(), "page",
+               {.place = place::Between(place::kBottom, place::kTop,
+                                        {-kBoardSize / 2, kHeaderHeight - kGap, -kBoardSize / 2, kMargin})});
+    Spacer(page, 0.7f);
     BuildMiddle(screen, page);
     BuildBottom(screen, page);
-    Spacer(page, 0.25f);
+    Spacer(page, 0.7f);
     screen.bannerContainer = Box(page, "bannerContainer", {.height = 0});
     BuildTop(screen);
 
-    screen.victoryAnimationParent = Box(screen.Object(), "victoryAnimationParent", {.place = place::Centred({}, {0, -300})});
+    screen.victoryAnimationParent =
+        Box(screen.Object(), "victoryAnimationParent", {.place = place::Centred({}, {0, -300})});
     screen.victoryAnimationTemplate = ParticlesTemplate("confetti", Confetti());
     screen.touchBlocker = Box(screen.Object(), "touchBlocker").Add<TouchBlocker>();
     screen.touchBlocker->Object().SetActive(false);

@@ -52,6 +52,7 @@ void UIGameScreen::OnCreate() {
     UIScreen::OnCreate();
     FollowGame();
     WireButtons();
+    AdsManager::RegisterBannerSizeCallback(*this, &UIGameScreen::MakeRoomForBanner);
 }
 
 void UIGameScreen::FollowGame() {
@@ -80,9 +81,6 @@ void UIGameScreen::Show(bool back, bool immediate, Completion callback) {
     Object().SetActive(true);
     StopAllRoutines();
     GameAnalytics().LogScreen(FirebaseMacros::SCREEN::GAME);
-    AdsManager::UnRegisterBannerCallback(*this);
-    AdsManager::RegisterBannerCallback(*this, [this] { MakeRoomForBanner(); });
-    MakeRoomForBanner();
 
     Reveal();
     if (immediate) {
@@ -108,13 +106,11 @@ void UIGameScreen::OnDisable() {
     if (World::Current().IsQuitting()) return;
     touchBlocker->DisableTouchBlock();
     victoryAnimationParent->DestroyChildrenNow();
-    AdsManager::UnRegisterBannerCallback(*this);
     if (AdsManager* ads = AdsManager::Instance()) ads->HideBanner();
 }
 
-void UIGameScreen::MakeRoomForBanner() {
-    Tween(*bannerContainer, Property::Height, AdsManager::GetBannerSize().y / Canvas::ScaleFactor(),
-          {.duration = 0.2f});
+void UIGameScreen::MakeRoomForBanner(Vec2 pixels) {
+    Tween(*bannerContainer, Property::Height, pixels.y / Canvas::ScaleFactor(), {.duration = 0.2f});
 }
 
 void UIGameScreen::UpdateValues() {

@@ -54,7 +54,7 @@ private:
     void FollowGame();
     void WireButtons();
     Routine Enter(Completion callback);
-    void MakeRoomForBanner();
+    void MakeRoomForBanner(Vec2 pixels);
 
     void UpdateValues();
     void UpdateProgress();
@@ -73,7 +73,9 @@ private:
     Routine Restart();
     Routine Leave(std::function<void()> navigate);
     void SetContentHidden(bool hidden);
-    std::array<Ref<Animator>, 3> ContentAnimators() const { return {boardAnimator, topAnimator, bottomAnimator}; }
+    std::array<Ref<Animator>, 3> ContentAnimators() const {
+        return {boardAnimator, topAnimator, bottomAnimator};
+    }
 };
 
 UIGameScreen& BuildGameScreen(SceneObject& parent);

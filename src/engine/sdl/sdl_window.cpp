@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include <cmath>
 #include <stdexcept>
 
 #include "engine/sdl/surface.h"
+#include "platform/device_facts.h"
 
 namespace quendale {
 namespace {
@@ -16,6 +18,13 @@ constexpr int kIconSize = 128;
 
 int Whole(float pixels) {
     return static_cast<int>(std::lround(pixels));
+}
+
+// Null when the renderer does not draw with OpenGL.
+const char* OpenGlText(GLenum name) {
+    if (!SDL_GL_GetCurrentContext()) return nullptr;
+    const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+    return getString ? reinterpret_cast<const char*>(getString(name)) : nullptr;
 }
 
 }  // namespace
@@ -48,6 +57,13 @@ void SdlWindow::SetIcon(Sprite icon) {
 
 void SdlWindow::SetVsync(bool on) {
     SDL_RenderSetVSync(renderer.get(), on);
+}
+
+void SdlWindow::DescribeGraphics(DeviceFacts& device) const {
+    if (SDL_RendererInfo info{}; SDL_GetRendererInfo(renderer.get(), &info) == 0)
+        device.graphicsName = info.name;
+    if (const char* name = OpenGlText(GL_RENDERER)) device.graphicsName = name;
+    if (const char* vendor = OpenGlText(GL_VENDOR)) device.graphicsVendor = vendor;
 }
 
 void SdlWindow::Present(const DrawList& frame) {

@@ -13,6 +13,8 @@
 
 namespace quendale {
 
+struct DeviceFacts;
+
 // A window, hidden at first, with all it takes to draw frames into it or into picture files.
 class SdlWindow final : public ScreenCapture {
 public:
@@ -23,6 +25,8 @@ public:
     Vec2 SizeInPixels() const;
     void SetIcon(Sprite icon);
     void SetVsync(bool on);
+    // Fills in the graphics device's name and vendor, as far as the renderer knows them.
+    void DescribeGraphics(DeviceFacts& device) const;
 
     void Present(const DrawList& frame);
     // Whether the latest frame showed coarse stand-ins, and should be presented again.

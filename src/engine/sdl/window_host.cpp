@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 #include "platform/console.h"
+#include "platform/device_facts.h"
 #include "platform/environment.h"
 
 namespace quendale {
@@ -62,6 +63,7 @@ WindowHost::WindowHost(World& world, const WindowSetup& setup) : world(world) {
     SDL_SetHint(SDL_HINT_APP_NAME, setup.title.c_str());
     window = std::make_shared<SdlWindow>();
     Open(setup);
+    if (auto* device = FindService<DeviceFacts>()) window->DescribeGraphics(*device);
 
     Provide<ScreenCapture>(window);
     Provide<Clipboard>(std::make_shared<SdlClipboard>());

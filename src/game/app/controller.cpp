@@ -117,7 +117,7 @@ Routine Controller::LoadInfo() {
 }
 
 void Controller::InitManagers() {
-    Step([] { GameAnalytics().Touch(); });
+    Step([] { GameAnalytics().Initialize(); });
     Step([] { CampaignManager::Instance().Init(); });
     Step([] { ClassicManager::Instance().Init(); });
     Step([] { CoinsManager::Instance().Init(); });

@@ -32,14 +32,20 @@ void AnalyticsManager::LogScreen(SCREEN screen) const {
     LogEvent(EVENT_SCREEN, {LoggerParameter(PARAM_NAME, name)});
 }
 
-void AnalyticsManager::LogGameStatus(GAME_MODE mode, GAME_STATUS status, GAME_DIFFICULTY difficulty, double time) const {
-    ParameterList parameters{{PARAM_MODE, EnumName(mode)}, {PARAM_STATUS, EnumName(status)}, {PARAM_DIFFICULTY, EnumName(difficulty)}};
+void AnalyticsManager::LogGameStatus(GAME_MODE mode, GAME_STATUS status, GAME_DIFFICULTY difficulty,
+                                     double time) const {
+    ParameterList parameters{{PARAM_MODE, EnumName(mode)},
+                             {PARAM_STATUS, EnumName(status)},
+                             {PARAM_DIFFICULTY, EnumName(difficulty)}};
     if (time > 0) parameters.emplace_back(PARAM_TIME, time);
     LogEvent(EVENT_GAME, parameters);
 }
 
-void AnalyticsManager::LogGameAction(GAME_MODE mode, GAME_DIFFICULTY difficulty, GAME_ACTION action, std::string_view word) const {
-    const ParameterList parameters{{PARAM_MODE, EnumName(mode)}, {PARAM_DIFFICULTY, EnumName(difficulty)}, {PARAM_ACTION, EnumName(action)}};
+void AnalyticsManager::LogGameAction(GAME_MODE mode, GAME_DIFFICULTY difficulty, GAME_ACTION action,
+                                     std::string_view word) const {
+    const ParameterList parameters{{PARAM_MODE, EnumName(mode)},
+                                   {PARAM_DIFFICULTY, EnumName(difficulty)},
+                                   {PARAM_ACTION, EnumName(action)}};
     LogEvent(EVENT_GAME_ACTION, WithValue(parameters, word));
 }
 

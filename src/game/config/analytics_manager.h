@@ -15,12 +15,19 @@ namespace Tavrolin::Analytics {
 // hands it to every logger. An optional text that is empty, or number that is not above 0, is left out.
 class AnalyticsManager final : public Singleton<AnalyticsManager>, public EventFanOut<AnalyticsLogger> {
 public:
+    static constexpr TemplateAttribute kTemplate{.Persistent = true};
+
+    // The loggers' services need no setting up from here.
+    void Initialize() const {}
+
     using EventFanOut::LogScreen;
     void LogScreen(FirebaseMacros::SCREEN screen) const;
 
     // Times are in seconds.
-    void LogGameStatus(GAME_MODE mode, FirebaseMacros::GAME_STATUS status, FirebaseMacros::GAME_DIFFICULTY difficulty, double time = -1) const;
-    void LogGameAction(GAME_MODE mode, FirebaseMacros::GAME_DIFFICULTY difficulty, FirebaseMacros::GAME_ACTION action, std::string_view word = {}) const;
+    void LogGameStatus(GAME_MODE mode, FirebaseMacros::GAME_STATUS status,
+                       FirebaseMacros::GAME_DIFFICULTY difficulty, double time = -1) const;
+    void LogGameAction(GAME_MODE mode, FirebaseMacros::GAME_DIFFICULTY difficulty,
+                       FirebaseMacros::GAME_ACTION action, std::string_view word = {}) const;
     void LogGameWon(GAME_MODE mode, FirebaseMacros::GAME_DIFFICULTY difficulty, double time) const;
     void LogGameLost(GAME_MODE mode, FirebaseMacros::GAME_DIFFICULTY difficulty, double time) const;
     void LogCheckpoint(FirebaseMacros::CHECKPOINT action, int value) const;

@@ -12,7 +12,8 @@ void BackgroundManager::OnStart() {
 }
 
 Sprite BackgroundManager::GetSprite(int index) const {
-    return index >= 0 && index < GetBackgroundCount() ? backgroundImages[static_cast<std::size_t>(index)] : Sprite();
+    return index >= 0 && index < GetBackgroundCount() ? backgroundImages[static_cast<std::size_t>(index)]
+                                                      : Sprite();
 }
 
 Sprite BackgroundManager::GetCurrentSprite() const {

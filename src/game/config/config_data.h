@@ -38,6 +38,9 @@ public:
     bool IDFA_ShouldShowPopupFirst = false;
     Availability IDFA_Availability{.session = 10000, .levels = 10000};
 
+    // The record is ready as it is loaded.
+    void Initialize() const {}
+
     // Both copy from the remote configuration and write no file. A key that does not parse leaves its own
     // part as it is.
     void UpdateAdsInfo();

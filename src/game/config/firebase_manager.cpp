@@ -51,7 +51,8 @@ void LogMessage(const PushMessage& message) {
 void FirebaseManager::OnStart() {
     InternetChecker::OnConnectionStatusChanged->Subscribe(*this, &FirebaseManager::SetUserPropertyConnection);
     try {
-        Service<DependencyService>().CheckAndFix(*this, std::bind_front(&FirebaseManager::OnDependenciesChecked, this));
+        Service<DependencyService>().CheckAndFix(
+            *this, std::bind_front(&FirebaseManager::OnDependenciesChecked, this));
     } catch (const std::exception& error) {
         console::Error("[Firebase] The dependency check failed: {}", error.what());
         *Status = STATUS::ERROR;
@@ -84,8 +85,7 @@ void FirebaseManager::SetupMessaging() {
     messaging.OnMessageReceived.Unsubscribe(*this);
     messaging.OnTokenReceived.Unsubscribe(*this);
     messaging.OnMessageReceived.Subscribe(*this, &FirebaseManager::OnMessageReceived);
-    // The token is a secret, and stays out of the log.
-    messaging.OnTokenReceived.Subscribe(*this, [] { console::Info("[Firebase] Received Registration Token: "); });
+    messaging.OnTokenReceived.Subscribe(*this, &FirebaseManager::OnTokenReceived);
     messaging.Start();
 }
 
@@ -93,14 +93,16 @@ void FirebaseManager::AskForPermissions() {
     Service<MessagingService>().RequestPermission();
 }
 
-void FirebaseManager::CreateMessageDynamicLink(const std::string& /*text*/, std::function<void(const std::string&)> done) {
+void FirebaseManager::CreateMessageDynamicLink(const std::string& /*text*/,
+                                               std::function<void(const std::string&)> done) {
     World::Current().Post(*this, std::bind_front(std::move(done), std::string{}));
 }
 
 void FirebaseManager::SetUserPropertyConnection() {
     if (!IsReady()) return;
-    const std::string value = InternetChecker::Instance()->HasInternet() ? USER_PROPERTY_VALUE_CONNECTION_ONLINE
-                                                                         : USER_PROPERTY_VALUE_CONNECTION_OFFLINE;
+    const std::string value = InternetChecker::Instance()->HasInternet()
+                                  ? USER_PROPERTY_VALUE_CONNECTION_ONLINE
+                                  : USER_PROPERTY_VALUE_CONNECTION_OFFLINE;
     console::Info("User Property connection set to {}", value);
     SetUserProperty(USER_PROPERTY_CONNECTION, value);
 }
@@ -123,10 +125,17 @@ void FirebaseManager::OnMessageReceived(const PushMessage& message) {
     }
 }
 
+// The token is a secret, and stays out of the log.
+void FirebaseManager::OnTokenReceived(const std::string& /*token*/) {
+    console::Info("[Firebase] Received Registration Token: ");
+}
+
 Routine FirebaseManager::RouteAfterStartUp(PushData data) {
     ++pendingPushes;
     co_await Seconds(kEarlyPushDelay);
     co_await Until([] { return *gameInitialized; });
+    // Start-up shows the title at the end of that frame, which would cover a screen that the data asks for.
+    co_await NextFrame();
     console::Guard("routing push data", [&] { routePushData(data); });
     --pendingPushes;
 }

@@ -33,6 +33,12 @@ public:
     void SetupMessaging();
     void AskForPermissions();
 
+    // Places for what a phone's services may need. The ones in use here need none of it.
+    void Setup() {}
+    void SetupDynamicLinks() {}
+    void OnDynamicLink(const std::string& /*link*/) {}
+    void ClearIOSBadge() {}
+
     // No service makes links, so the answer, in a later frame, is always the empty link.
     void CreateMessageDynamicLink(const std::string& text, std::function<void(const std::string& link)> done);
 
@@ -46,6 +52,7 @@ private:
     void OnDependenciesChecked(DependencyStatus result);
     Routine MarkFirstSession();
     void OnMessageReceived(const PushMessage& message);
+    void OnTokenReceived(const std::string& token);
     Routine RouteAfterStartUp(PushData data);
 
     int pendingPushes = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/scene/world.h"
 #include "platform/product_settings.h"
+#include "platform/text.h"
 
 namespace quendale::Macros {
 
@@ -53,12 +54,22 @@ std::string DeepLinkBase() {
 }
 
 std::string ShareLink() {
-    return Service<ProductSettings>().shareLink;
+    return Service<ProductSettings>().storeLink;
+}
+
+std::string AndroidAppID() {
+    const std::string link = ShareLink();
+    return link.substr(link.find_last_of("/=") + 1);
 }
 
 std::string GetLanguageExtended(std::string_view code) {
     const auto found = std::ranges::find(*languages, code, &Language::code);
     return found == languages->end() ? "" : found->language;
+}
+
+std::string PrintMethod(const Component& caller, const std::vector<std::string>& arguments,
+                        std::string_view function) {
+    return fmt::format("{}.{}({})", TypeName(typeid(caller)), function, Join(arguments, ", "));
 }
 
 }  // namespace quendale::Macros

@@ -9,6 +9,8 @@
 
 namespace quendale {
 
+class Component;
+
 struct Language {
     std::string code;
     // The language's own name for itself.
@@ -84,7 +86,31 @@ inline constexpr char DeepLinkCoinsArgs[] = "?c=";
 
 // The origin of the product's web site, ending in "/".
 std::string DeepLinkBase();
+// The address of the store listing, and the package id that it ends in.
 std::string ShareLink();
+std::string AndroidAppID();
+
+// How often, and after how many seconds, an advert that did not load is worth asking for again.
+inline constexpr int MaxAdsRetries = 5;
+inline constexpr float AdsRetriesInterval = 5;
+inline constexpr float BannersRetriesInterval = 30;
+
+// Advert units for trying a format out.
+inline constexpr char BannerTestID[] = "test-banner";
+inline constexpr char InterstitialTestID[] = "test-interstitial";
+inline constexpr char RewardedAdTestID[] = "test-rewarded";
+
+// Tags for diagnostic output, by the area it comes from.
+inline constexpr char TEST_INIT[] = "TEST_INIT";
+inline constexpr char TEST_UI[] = "TEST_UI";
+inline constexpr char TEST_GAME[] = "TEST_GAME";
+inline constexpr char TEST_WWW[] = "TEST_WWW";
+inline constexpr char TEST_FIREBASE[] = "TEST_FIREBASE";
+inline constexpr char TEST_ADMOB[] = "TEST_ADMOB";
+
+// An extra request header; empty for none.
+inline constexpr std::string_view header_key;
+inline constexpr std::string_view header_value;
 
 enum class SORT_TYPE { SOLVED, TIME, WORD, DATE };
 
@@ -110,6 +136,10 @@ extern WorldLocal<std::vector<Language>> languages;
 
 // The language's display name; empty for an unknown code.
 std::string GetLanguageExtended(std::string_view code);
+
+// Describes the calling function and its arguments, as in "Shop.Buy(3, hint)". It writes nothing.
+std::string PrintMethod(const Component& caller, const std::vector<std::string>& arguments = {},
+                        std::string_view function = __builtin_FUNCTION());
 
 }  // namespace Macros
 

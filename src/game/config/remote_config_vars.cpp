@@ -49,12 +49,10 @@ constexpr char kCategoryProgress[] =
     R"({"category_progress":[{"level":0,"games":10,"reward":10},{"level":1,"games":50,"reward":20},)"
     R"({"level":2,"games":100,"reward":50},{"level":3,"games":200,"reward":100}]})";
 
-constexpr char kAds[] =
-    R"({"cascade":{"Banners":"admob_premium,admob,huawei",)"
-    R"("Interstitials":"admob_premium,admob,huawei","Rewarded":"admob,huawei"}})";
+constexpr char kAds[] = R"({"cascade":{"Banners":"admob_premium,admob,huawei",)"
+                        R"("Interstitials":"admob_premium,admob,huawei","Rewarded":"admob,huawei"}})";
 
-constexpr char kConsent[] =
-    R"({"time_since_last_popup_minutes":10080,"enabled":true})";
+constexpr char kConsent[] = R"({"time_since_last_popup_minutes":10080,"enabled":true})";
 
 constexpr char kTrackingPrompt[] =
     R"({"ask_on_startup":true,"availability_conditions":{"session":0,"levels":5},)"
@@ -91,7 +89,8 @@ WorldLocal<std::vector<RemoteConfigVar<std::string>>> RemoteConfigVarString{{
     {REMOTE_CONFIG_PROGRESS_GAME_MODE, kGameModeProgress},
     {REMOTE_CONFIG_PROGRESS_CATEGORY, kCategoryProgress},
     {REMOTE_CONFIG_INIT_CATEGORIES_FREE, "1,2,3,9,11,43,48"},
-    {REMOTE_CONFIG_INIT_CATEGORIES_ORDER, "1,2,3,9,11,43,20,16,22,28,32,39,40,6,14,17,18,19,21,38,41,42,44,45,46,47,48"},
+    {REMOTE_CONFIG_INIT_CATEGORIES_ORDER,
+     "1,2,3,9,11,43,20,16,22,28,32,39,40,6,14,17,18,19,21,38,41,42,44,45,46,47,48"},
     {REMOTE_CONFIG_ADS, kAds},
     {REMOTE_CONFIG_CMP_CONSENT, kConsent},
     {REMOTE_CONFIG_IDFA, kTrackingPrompt},

@@ -208,7 +208,8 @@ void SettingsManager::ReadChoices(const SaveNode& record) {
 }
 
 void SettingsManager::LoadTheme() const {
-    if (const Ref<ThemeManager> themes = *ThemeManager::instance) themes->LoadTheme(Macros::themes[isDarkMode ? 1 : 0]);
+    if (const Ref<ThemeManager> themes = *ThemeManager::instance)
+        themes->LoadTheme(Macros::themes[isDarkMode ? 1 : 0]);
 }
 
 std::string Macros::GetLanguageExtended() {

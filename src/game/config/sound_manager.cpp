@@ -28,7 +28,9 @@ void SoundManager::OnStart() {
 }
 
 void SoundManager::OnFrame() {
-    StopAllSounds([](const PlayingSound& sound) { return !sound.audioSource->loop && !sound.audioSource->IsPlaying(); });
+    StopAllSounds([](const PlayingSound& sound) {
+        return !sound.audioSource->loop && !sound.audioSource->IsPlaying();
+    });
 }
 
 void SoundManager::SetSoundTypeOnOff(SoundType type, bool on) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/scene_object.h"
+#include "kit/analytics/analytics_names.h"
 #include "platform/enum_name.h"
 
 namespace quendale::Kestrakit::Analytics {
@@ -25,101 +26,104 @@ void AnalyticsManager::SetCustomKey(const std::string& key, const std::string& v
 
 void AnalyticsManager::LogFirebaseLTV(std::int64_t value, std::string_view currency, int precision,
                                       std::string_view unit, std::string_view network) const {
-    LogEvent("paid_ad_impression", {{"valuemicros", value},
-                                    {"currency", currency},
-                                    {"precision", precision},
-                                    {"adunitid", unit},
-                                    {"network", network}});
+    LogEvent(events::kPaidAdImpression, {{"valuemicros", value},
+                                         {params::kCurrency, currency},
+                                         {"precision", precision},
+                                         {"adunitid", unit},
+                                         {"network", network}});
 }
 
 void AnalyticsManager::LogFirebaseCurrencyEarned(std::string_view type, int amount,
                                                  std::string_view placement, std::string_view source,
                                                  int level) const {
-    LogEvent("earn_virtual_currency", {{"virtual_currency_name", type},
-                                       {"value", amount},
-                                       {"placement", placement},
-                                       {"source", source},
-                                       {"level", level}});
+    LogEvent(events::kEarnVirtualCurrency, {{params::kVirtualCurrencyName, type},
+                                            {params::kValue, amount},
+                                            {params::kPlacement, placement},
+                                            {params::kSource, source},
+                                            {params::kLevel, level}});
 }
 
 void AnalyticsManager::LogFirebaseLevelStarted(bool daily, int level) const {
-    if (!daily) LogEvent("level_start", {{"level", level}});
+    if (!daily) LogEvent(events::kLevelStart, {{params::kLevel, level}});
 }
 
 void AnalyticsManager::LogFirebaseLevelCompleted(bool daily, int level) const {
-    if (!daily) LogEvent("level_completed", {{"level", level}});
+    if (!daily) LogEvent(events::kLevelCompleted, {{params::kLevel, level}});
 }
 
 void AnalyticsManager::LogFirebaseLevelFailed(int level) const {
-    LogEvent("level_fail", {{"level", level}});
+    LogEvent(events::kLevelFail, {{params::kLevel, level}});
 }
 
 void AnalyticsManager::LogFirebaseLevelRetry(int level) const {
-    LogEvent("level_retry", {{"level", level}});
+    LogEvent(events::kLevelRetry, {{params::kLevel, level}});
 }
 
 void AnalyticsManager::LogFirebaseRewardAvailable(std::string_view placement, int level) const {
-    LogEvent("rewarded_available", {{"placement", placement}, {"level", level}});
+    LogEvent(events::kRewardedAvailable, {{params::kPlacement, placement}, {params::kLevel, level}});
 }
 
 void AnalyticsManager::LogFirebaseRewardedOptIn(std::string_view placement, int level) const {
-    LogEvent("rewarded_opt_in", {{"placement", placement}, {"level", level}});
+    LogEvent(events::kRewardedOptIn, {{params::kPlacement, placement}, {params::kLevel, level}});
 }
 
 void AnalyticsManager::LogFirebaseRewardedCompleted(std::string_view placement, int level) const {
-    LogEvent("rewarded_completed", {{"placement", placement}, {"level", level}});
+    LogEvent(events::kRewardedCompleted, {{params::kPlacement, placement}, {params::kLevel, level}});
 }
 
 void AnalyticsManager::LogFirebaseRewardedFailed(std::string_view placement, int level) const {
-    LogEvent("rewarded_failed", {{"placement", placement}, {"level", level}});
+    LogEvent(events::kRewardedFailed, {{params::kPlacement, placement}, {params::kLevel, level}});
 }
 
 void AnalyticsManager::LogFirebaseTutorialStart() const {
-    LogEvent("tutorial_begin");
+    LogEvent(events::kTutorialBegin);
 }
 
 void AnalyticsManager::LogFirebaseTutorialEnd() const {
-    LogEvent("tutorial_complete");
+    LogEvent(events::kTutorialComplete);
 }
 
 void AnalyticsManager::LogIDFA(std::string_view answer) const {
-    LogEvent("IDFA_STATUS", {{"value", answer}});
+    LogEvent(events::kIdfaStatus, {{params::kValue, answer}});
 }
 
 void AnalyticsManager::LogConnectionStatus(bool online) const {
-    LogEvent("CONNECTION_STATUS", {{"value", online ? "ONLINE" : "OFFLINE"}});
+    LogEvent(events::kConnectionStatus, {{params::kValue, online ? "ONLINE" : "OFFLINE"}});
 }
 
 void AnalyticsManager::LogLVT(std::string_view origin, std::string_view currency, std::string_view precision,
                               std::int64_t amount) const {
-    LogEvent("LVT_UPDATE",
-             {{"currency", currency}, {"origin", origin}, {"type", precision}, {"value", amount}});
+    LogEvent(events::kLvtUpdate, {{params::kCurrency, currency},
+                                  {params::kOrigin, origin},
+                                  {params::kType, precision},
+                                  {params::kValue, amount}});
 }
 
 void AnalyticsManager::LogOpenFromPush(std::string_view id) const {
-    LogEvent("LOCAL_PUSH", {{"id", id}});
+    LogEvent(events::kLocalPush, {{params::kId, id}});
 }
 
 void AnalyticsManager::LogPushPermission(PUSH_PERMISSION state, int count) const {
     const std::string_view name = EnumName(state);
-    LogEvent("PUSH_PERMISSIOM", {{"status", name}, {"type", fmt::format("{}_{}", name, count)}});
+    LogEvent(events::kPushPermission,
+             {{params::kStatus, name}, {params::kType, fmt::format("{}_{}", name, count)}});
 }
 
 void AnalyticsManager::LogAppRater(APPRATER action, int stars) const {
     switch (action) {
-        case APPRATER::CLOSED: return LogEvent("APPRATER_CLOSED");
-        case APPRATER::STARS: return LogEvent("APPRATER_RATE_GIVEN", {{"value", stars}});
-        case APPRATER::OPEN_STORE: return LogEvent("APPRATER_OPEN_STORE");
-        case APPRATER::FEEDBACK: return LogEvent("APPRATER_FEEDBACK");
+        case APPRATER::CLOSED: return LogEvent(events::kAppRaterClosed);
+        case APPRATER::STARS: return LogEvent(events::kAppRaterRateGiven, {{params::kValue, stars}});
+        case APPRATER::OPEN_STORE: return LogEvent(events::kAppRaterOpenStore);
+        case APPRATER::FEEDBACK: return LogEvent(events::kAppRaterFeedback);
     }
 }
 
 void AnalyticsManager::LogContactUs(CONTACT_US_ORIGIN origin) const {
-    LogEvent("CONTACT_US", {{"origin", EnumName(origin)}});
+    LogEvent(events::kContactUs, {{params::kOrigin, EnumName(origin)}});
 }
 
 void AnalyticsManager::LogShareApp() const {
-    LogEvent("SHARE_APP");
+    LogEvent(events::kShareApp);
 }
 
 AnalyticsManager& BuildAnalyticsManager(SceneObject& parent) {

@@ -23,6 +23,11 @@ public:
         PERMISSION_DENIED
     };
 
+    static constexpr TemplateAttribute kTemplate{.Persistent = true};
+
+    // The loggers' services need no setting up from here.
+    void Initialize() const {}
+
     void SetUserProperty(const std::string& name, const std::string& value) const;
 
     // A run has one crash report, so these go through the loggers of the singleton instance.

@@ -27,11 +27,11 @@ struct AnimationTriggerEntry {
 
 class BFAnimationTriggerHelper : public Component {
 public:
-    std::vector<AnimationTriggerEntry> triggers;
+    std::vector<AnimationTriggerEntry> _Triggers;
 
     void TriggerAnimation(int index) const {
-        if (index < 0 || index >= std::ssize(triggers)) return;
-        const AnimationTriggerEntry& entry = triggers[index];
+        if (index < 0 || index >= std::ssize(_Triggers)) return;
+        const AnimationTriggerEntry& entry = _Triggers[index];
         if (entry.TargetAnimator) entry.TargetAnimator->SetTrigger(entry.TriggerName);
     }
 };

@@ -14,6 +14,12 @@ std::filesystem::path BundlePath(std::string_view bundleName) {
            PlatformUtility::GetPlatformName() / bundleName;
 }
 
+BackgroundWork::Job StartOpening(const std::filesystem::path& path,
+                                 const std::shared_ptr<std::optional<ContentBundle>>& opened) {
+    return World::Current().Background().Start(
+        [opened, path](std::stop_token) { *opened = ContentBundle::Open(path); });
+}
+
 }  // namespace
 
 std::string_view PlatformUtility::GetPlatformForAssetBundles(RuntimePlatform platform) {
@@ -45,8 +51,7 @@ void AssetBundleManager::LoadBundle(const std::string& bundleName) {
 Routine AssetBundleManager::LoadBundleAsync(std::string bundleName) {
     if (bundles.contains(bundleName)) co_return;
     const auto opened = std::make_shared<std::optional<ContentBundle>>();
-    const BackgroundWork::Job job = World::Current().Background().Start(
-        [opened, path = BundlePath(bundleName)](std::stop_token) { *opened = ContentBundle::Open(path); });
+    const BackgroundWork::Job job = StartOpening(BundlePath(bundleName), opened);
     while (!job.Finished()) co_await NextFrame();
     Keep(bundleName, std::move(*opened));
 }

@@ -81,8 +81,8 @@ void Log::Publish(LOG_PRIORITY priority, const std::string& record) {
     if (!log) return;
 
     if (log->useUI) {
-        const bool newestFirst = log->logOrder == LOG_ORDER::NEW_TO_OLD;
-        log->shownText = newestFirst ? record + "\n" + log->shownText : log->shownText + "\n" + record;
+        const bool newestFirst = log->_logOrder == LOG_ORDER::NEW_TO_OLD;
+        log->str_log = newestFirst ? record + "\n" + log->str_log : log->str_log + "\n" + record;
         log->updateUI = true;
     }
     if (log->useFile) log->WriteToFile(record);
@@ -91,6 +91,7 @@ void Log::Publish(LOG_PRIORITY priority, const std::string& record) {
 void Log::OnCreate() {
     Singleton::OnCreate();
     if (!IsInstance()) return;
+    _logOrder = logOrder;
     if (textLogUI) textLogUI->SetText("");
     customTags = Split(customTagsRaw, ';', EmptyPieces::Drop);
 
@@ -100,7 +101,7 @@ void Log::OnCreate() {
 }
 
 void Log::OnFixedStep() {
-    if (std::exchange(updateUI, false) && textLogUI) textLogUI->SetText(shownText);
+    if (std::exchange(updateUI, false) && textLogUI) textLogUI->SetText(str_log);
 }
 
 void Log::WriteToFile(const std::string& record) const {

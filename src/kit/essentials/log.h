@@ -10,6 +10,12 @@
 
 namespace quendale {
 
+// A log record as it is kept in memory.
+struct LogEntry {
+    std::string timestamp;
+    std::string message;
+};
+
 // Stamps records with the time and writes them to the console, a label and a file, as its settings allow. The
 // settings are those of the resource template "Log", or the defaults below when the host has added none.
 class Log : public Singleton<Log> {
@@ -62,11 +68,14 @@ private:
     static void Publish(LOG_PRIORITY priority, const std::string& record);
 
     void OnCreate() override;
+    void OnStart() override { _logOrder = logOrder; }
     void OnFixedStep() override;
     void WriteToFile(const std::string& record) const;
 
     std::vector<std::string> customTags;
-    std::string shownText;
+    // Fixed from the start on, since a text cannot change its order halfway.
+    LOG_ORDER _logOrder = LOG_ORDER::NEW_TO_OLD;
+    std::string str_log;
     bool updateUI = false;
 };
 

@@ -13,7 +13,7 @@ void PersistentFile::SetFilePath(std::string_view folderName, std::string_view r
     // If the folder cannot be made, saving will say so.
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    filePath = folder / fmt::format("{}.dat", recordName);
+    filePath = folder / fmt::format("{}.{}", recordName, _Extension);
 }
 
 void PersistentFile::Clear() const {

@@ -12,6 +12,8 @@ namespace quendale {
 // Where a self-saving record lives, and the file work that is the same for every kind of record.
 class PersistentFile {
 public:
+    static constexpr std::string_view _Extension = "dat";
+
     const std::filesystem::path& FilePath() const { return filePath; }
     void SetFilePath(std::filesystem::path path) { filePath = std::move(path); }
     // "<recordName>.dat" in a sub-folder of the data folder, which is made; an empty name means none.

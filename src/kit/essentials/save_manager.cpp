@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kCombinedId = "save";
 
 std::filesystem::path PathOf(std::string_view saveId) {
-    return World::Current().DataFolder() / saveId;
+    return SaveManager::SaveFileIndividualPath() / saveId;
 }
 
 void Contain(std::string_view saveId, const std::function<void()>& save) {
@@ -34,7 +34,7 @@ UtcTime::duration Span(float seconds) {
 
 void SaveManager::Register(const ISaveable& saver, const Tracked& life) {
     std::erase_if(saveables, [](const Registration& each) { return !each.life; });
-    if (std::ranges::count(saveables, &saver, &Registration::saver) > 0) {
+    if (std::ranges::count(Saveables(), &saver) > 0) {
         console::Warning("[SaveManager] The ISaveable {} has already been registed", saver.SaveId());
         return;
     }
@@ -45,7 +45,15 @@ void SaveManager::Unregister(const ISaveable& saver) {
     std::erase_if(saveables, [&](const Registration& each) { return each.saver == &saver; });
 }
 
-std::optional<SaveNode> SaveManager::LoadSave(std::string_view saveId) {
+std::vector<const ISaveable*> SaveManager::Saveables() const {
+    std::vector<const ISaveable*> living;
+    for (const Registration& each : saveables) {
+        if (each.life) living.push_back(each.saver);
+    }
+    return living;
+}
+
+std::optional<SaveNode> SaveManager::LoadSaveIndividualFile(std::string_view saveId) {
     const std::filesystem::path path = PathOf(saveId);
     std::optional<SaveNode> loaded;
     save_file::Read(path, [&](std::string_view text) {
@@ -57,7 +65,11 @@ std::optional<SaveNode> SaveManager::LoadSave(std::string_view saveId) {
 }
 
 void SaveManager::Save(const ISaveable& saver) {
-    saveData[saver.SaveId()] = saver.Save();
+    Contain(saver.SaveId(), [&] { Note(saver); });
+}
+
+std::filesystem::path SaveManager::SaveFileIndividualPath() {
+    return World::Current().DataFolder() / "";
 }
 
 std::filesystem::path SaveManager::SaveFilePath() {
@@ -95,15 +107,18 @@ void SaveManager::SaveAll() {
     for (const Registration& each : std::vector(saveables)) {
         if (!each.life) continue;
         const std::string id = each.saver->SaveId();
-        Contain(id, [&] {
-            Json record = each.saver->Save();
-            const std::string text = ConvertToJsonString(record);
-            saveData[id] = std::move(record);
-            save_file::Write(PathOf(id), text);
-        });
+        Contain(id, [&] { save_file::Write(PathOf(id), Note(*each.saver)); });
     }
     Contain(kCombinedId, [this] { save_file::Write(SaveFilePath(), ConvertToJsonString(saveData)); });
     SetNextSaveTime();
+}
+
+// A record that cannot be written throws before it is kept, or it would spoil the combined file too.
+std::string SaveManager::Note(const ISaveable& saver) {
+    Json record = saver.Save();
+    std::string text = ConvertToJsonString(record);
+    saveData[saver.SaveId()] = std::move(record);
+    return text;
 }
 
 void SaveManager::SetNextSaveTime() {

@@ -41,14 +41,23 @@ public:
     }
     void Unregister(const ISaveable& saver);
 
+    // The registered savers that still live, in the order they came.
+    std::vector<const ISaveable*> Saveables() const;
+
     // Nothing on a first run, and for a damaged file, which is set aside.
-    static std::optional<SaveNode> LoadSave(std::string_view saveId);
+    static std::optional<SaveNode> LoadSaveIndividualFile(std::string_view saveId);
+    static std::optional<SaveNode> LoadSave(std::string_view saveId) {
+        return LoadSaveIndividualFile(saveId);
+    }
     static std::optional<SaveNode> LoadSave(const ISaveable& saver) { return LoadSave(saver.SaveId()); }
 
     // Notes the saver's record for the combined file, and writes nothing.
     void Save(const ISaveable& saver);
+    void SaveAll();
     void ForceSaveNow() { SaveAll(); }
 
+    // The folder of the savers' files, ending in "/".
+    static std::filesystem::path SaveFileIndividualPath();
     // The file that holds all records together.
     static std::filesystem::path SaveFilePath();
 
@@ -65,7 +74,8 @@ private:
     void OnDestroy() override;
 
     void Register(const ISaveable& saver, const Tracked& life);
-    void SaveAll();
+    // Returns the record's text.
+    std::string Note(const ISaveable& saver);
     void SetNextSaveTime();
 
     std::vector<Registration> saveables;

@@ -23,14 +23,14 @@ public:
     static void SetInstance(T* value) { *instance = value; }
 
 protected:
-    virtual bool PersistOnLoad() const { return true; }
+    virtual bool _PersistOnLoad() const { return true; }
     virtual void Initialize() {}
 
     bool IsInstance() const { return instance->Get() == this; }
 
     void OnCreate() override {
         if (HasInstance() && !IsInstance()) return Object().Destroy();
-        if (PersistOnLoad()) Object().KeepAcrossScenes();
+        if (_PersistOnLoad()) Object().KeepAcrossScenes();
         SetInstance(static_cast<T*>(this));
         Initialize();
     }

@@ -13,8 +13,8 @@ template <class K, class V>
 class UQueue {
 public:
     UQueue() = default;
-    UQueue(UQueue&&) = default;
-    UQueue& operator=(UQueue&&) = default;
+    UQueue(UQueue&&) noexcept = default;
+    UQueue& operator=(UQueue&&) noexcept = default;
 
     std::size_t Count() const { return places.size(); }
     bool Contains(const K& key) const { return places.contains(key); }

@@ -15,19 +15,21 @@ public:
 
     // Each swings to and fro, dies away and leaves the object as it was, also when it is cut short.
     void Shake(float distance = 20, float seconds = 0.4f) {
-        Swing(shake, Property::ShiftX, distance, seconds);
+        Swing(shakeRoutine, Property::ShiftX, distance, seconds);
     }
-    void Pulse(float growth = 0.1f, float seconds = 0.4f) { Swing(pulse, Property::Scale, growth, seconds); }
+    void Pulse(float growth = 0.1f, float seconds = 0.4f) {
+        Swing(pulseRoutine, Property::Scale, growth, seconds);
+    }
     void Twist(float degrees = 10, float seconds = 0.4f) {
-        Swing(twist, Property::Rotation, degrees, seconds);
+        Swing(twistRoutine, Property::Rotation, degrees, seconds);
     }
 
 private:
     void Swing(RoutineHandle& running, Property property, float amplitude, float seconds);
 
-    RoutineHandle shake;
-    RoutineHandle pulse;
-    RoutineHandle twist;
+    RoutineHandle shakeRoutine;
+    RoutineHandle pulseRoutine;
+    RoutineHandle twistRoutine;
 };
 
 }  // namespace quendale

@@ -1,15 +1,18 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "engine/render/font.h"
+#include "kit/essentials/u_dictionary.h"
 
 namespace quendale {
 
+using FontAsset = Font;
+using FontAssetDictionary = UDictionary<int, FontAsset>;
+
 // A language's fonts, by the ids that labels ask for.
 struct FontData {
-    std::map<int, Font> Fonts;
+    FontAssetDictionary Fonts;
 
     // Reads a JSON asset of a content bundle, which names font files of the same bundle. Throws when the
     // bundle, the asset or one of its fonts is missing, and when the asset is not a font set.

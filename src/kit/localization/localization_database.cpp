@@ -39,7 +39,9 @@ LocalizationData LocalizationData::Parse(std::string_view text) {
 }
 
 LocalizationDatabase LocalizationDatabase::Load(const Resources& resources) {
-    const auto read = [&](const std::string& file) { return resources.ReadText("text/" + file).value_or(""); };
+    const auto read = [&](const std::string& file) {
+        return resources.ReadText("text/" + file).value_or("");
+    };
 
     LocalizationDatabase database;
     for (const std::string& code : resources.List("text", ".txt")) {

@@ -6,7 +6,8 @@
 namespace quendale {
 
 void LocalizationManager::Initialize() {
-    if (_Database.Localizations.empty()) _Database = LocalizationDatabase::Load(World::Current().GetResources());
+    if (_Database.Localizations.empty())
+        _Database = LocalizationDatabase::Load(World::Current().GetResources());
     ChangeLanguage(std::nullopt);
 }
 

@@ -8,12 +8,14 @@
 #include "platform/text.h"
 
 namespace quendale {
+inline namespace LocalizationTextExt {
 namespace {
 
 void Show(Label& label, int fontID, std::string_view pattern, const std::optional<Culture>& upperCasing,
           const std::vector<std::string>& args) {
     // Before upper-casing, which would turn "\n" into "\N".
-    std::string text = WithLineBreaks(args.empty() ? std::string(pattern) : FormatCompositeList(pattern, args));
+    std::string text =
+        WithLineBreaks(args.empty() ? std::string(pattern) : FormatCompositeList(pattern, args));
     if (upperCasing) text = upperCasing->ToUpper(text);
 
     label.SetRightToLeft(LocalizationManager::Instance()->IsLanguageRTL());
@@ -33,7 +35,8 @@ void SetLocalizedText(Ref<Label> label, int fontID, std::string_view key, bool t
     }
     const LocalizationManager& localization = *LocalizationManager::Instance();
     const std::string text = localization.GetTextValue(key);
-    const auto upperCasing = toUpper ? std::optional(localization.GetCulture().value_or(Culture())) : std::nullopt;
+    const auto upperCasing =
+        toUpper ? std::optional(localization.GetCulture().value_or(Culture())) : std::nullopt;
     Show(*label, fontID, text.empty() ? key : text, upperCasing, args);
 }
 
@@ -43,8 +46,9 @@ void SetLocalizedTextLiteral(Ref<Label> label, int fontID, std::string_view text
 }
 
 void UpdateLocalizedFont(Ref<Label> label, int fontID) {
-    const auto& fonts = LocalizationManager::CurrentFontData().Fonts;
-    if (const auto font = fonts.find(fontID); label && font != fonts.end()) label->SetFont(font->second);
+    const FontAsset* font = LocalizationManager::CurrentFontData().Fonts.Find(fontID);
+    if (label && font) label->SetFont(*font);
 }
 
+}  // namespace LocalizationTextExt
 }  // namespace quendale

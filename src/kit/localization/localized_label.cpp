@@ -27,7 +27,9 @@ void LocalizationKeyBinder::Show(const std::string& key) const {
 
 void LocalizationCompositeAutoUpdater::SetText() {
     std::vector<std::string> texts;
-    for (const std::string& key : _KeyList) texts.push_back(LocalizationManager::Instance()->GetTextValue(key));
+    texts.reserve(_KeyList.size());
+    for (const std::string& key : _KeyList)
+        texts.push_back(LocalizationManager::Instance()->GetTextValue(key));
     SetLocalizedTextLiteral(BoundLabel(), _FontID, FormatCompositeList(_Format, texts));
 }
 

@@ -36,11 +36,17 @@ struct KeyedList {
     std::vector<Entry> entries;
 
 private:
-    auto Last(std::string_view id) { return std::ranges::find(entries.rbegin(), entries.rend(), id, &Entry::id); }
+    auto Last(std::string_view id) {
+        return std::ranges::find(entries.rbegin(), entries.rend(), id, &Entry::id);
+    }
 };
 
 // The fonts, colours, panels and icons of one look of the interface.
 struct ThemeData {
+    using CustomFont = KeyedList<Font>::Entry;
+    using CustomColor = KeyedList<Color>::Entry;
+    using CustomImage = KeyedList<Sprite>::Entry;
+
     static constexpr std::string_view kFolder = "themes/Sorrelpine/Mistlehold/Data/Themes";
     static constexpr std::string_view kExtension = ".json";
     static constexpr Color kNewColor = Color::FromBytes(255, 82, 62);
@@ -83,8 +89,12 @@ struct ThemeData {
     void ReplaceFontColor(std::string_view id, const std::string& to) { customFontColors.Rename(id, to); }
     void ReplaceWindowColor(std::string_view id, const std::string& to) { customWindowColors.Rename(id, to); }
     void ReplaceButtonColor(std::string_view id, const std::string& to) { customButtonColors.Rename(id, to); }
-    void ReplaceWindowSprite(std::string_view id, const std::string& to) { customWindowSprites.Rename(id, to); }
-    void ReplaceButtonSprite(std::string_view id, const std::string& to) { customButtonSprites.Rename(id, to); }
+    void ReplaceWindowSprite(std::string_view id, const std::string& to) {
+        customWindowSprites.Rename(id, to);
+    }
+    void ReplaceButtonSprite(std::string_view id, const std::string& to) {
+        customButtonSprites.Rename(id, to);
+    }
     void ReplaceIcon(std::string_view id, const std::string& to) { customIcons.Rename(id, to); }
 
     Font label_gameTitleFont;

@@ -12,13 +12,34 @@ namespace {
 using enum ThemeItem::ColorType;
 
 // Each in the order of its enumeration.
-constexpr std::array kLabelFonts{&ThemeData::label_gameTitleFont, &ThemeData::label_header1Font, &ThemeData::label_header2Font, &ThemeData::label_bodyFont};
-constexpr std::array kPlainFonts{&ThemeData::gameTitleFont, &ThemeData::header1Font, &ThemeData::header2Font, &ThemeData::bodyFont};
-constexpr std::array kColors{&ThemeData::gameTitle, &ThemeData::header1, &ThemeData::header2, &ThemeData::body, &ThemeData::background, &ThemeData::accent, &ThemeData::popup, &ThemeData::popupAccent, &ThemeData::dropShadow, &ThemeData::button, &ThemeData::buttonOutline, &ThemeData::buttonOutlineShadow, &ThemeData::buttonIcon};
-constexpr std::array kPanels{&ThemeData::backgroundSprite, &ThemeData::accentSprite, &ThemeData::popupSprite, &ThemeData::popupAccentSprite, &ThemeData::popupShadowSprite, &ThemeData::buttonSprite, &ThemeData::buttonOutlineSprite, &ThemeData::buttonOutlineShadowSprite};
-constexpr std::array kIcons{&ThemeData::achievementSprite, &ThemeData::cancelSprite, &ThemeData::coinSprite, &ThemeData::coinGroupSprite, &ThemeData::confirmSprite, &ThemeData::giftSprite, &ThemeData::menuSprite, &ThemeData::pauseSprite, &ThemeData::playSprite, &ThemeData::replaySprite, &ThemeData::settingsSprite, &ThemeData::socialSprite, &ThemeData::tipSprite};
+constexpr std::array kLabelFonts{&ThemeData::label_gameTitleFont, &ThemeData::label_header1Font,
+                                 &ThemeData::label_header2Font, &ThemeData::label_bodyFont};
+constexpr std::array kPlainFonts{&ThemeData::gameTitleFont, &ThemeData::header1Font, &ThemeData::header2Font,
+                                 &ThemeData::bodyFont};
+constexpr std::array kColors{
+    &ThemeData::gameTitle,  &ThemeData::header1, &ThemeData::header2,       &ThemeData::body,
+    &ThemeData::background, &ThemeData::accent,  &ThemeData::popup,         &ThemeData::popupAccent,
+    &ThemeData::dropShadow, &ThemeData::button,  &ThemeData::buttonOutline, &ThemeData::buttonOutlineShadow,
+    &ThemeData::buttonIcon};
+constexpr std::array kPanels{&ThemeData::backgroundSprite,    &ThemeData::accentSprite,
+                             &ThemeData::popupSprite,         &ThemeData::popupAccentSprite,
+                             &ThemeData::popupShadowSprite,   &ThemeData::buttonSprite,
+                             &ThemeData::buttonOutlineSprite, &ThemeData::buttonOutlineShadowSprite};
+constexpr std::array kIcons{
+    &ThemeData::achievementSprite, &ThemeData::cancelSprite,   &ThemeData::coinSprite,
+    &ThemeData::coinGroupSprite,   &ThemeData::confirmSprite,  &ThemeData::giftSprite,
+    &ThemeData::menuSprite,        &ThemeData::pauseSprite,    &ThemeData::playSprite,
+    &ThemeData::replaySprite,      &ThemeData::settingsSprite, &ThemeData::socialSprite,
+    &ThemeData::tipSprite};
 
-constexpr std::array kTextColors{Color_GameTitle, Color_Header1, Color_Header2, Color_Body, Color_BoardLetter, Color_BoardLetterHighlight, Color_BoardLetterSelected, Color_CommonButtons};
+constexpr std::array kTextColors{Color_GameTitle,
+                                 Color_Header1,
+                                 Color_Header2,
+                                 Color_Body,
+                                 Color_BoardLetter,
+                                 Color_BoardLetterHighlight,
+                                 Color_BoardLetterSelected,
+                                 Color_CommonButtons};
 
 template <class Members, class Enum>
 auto Pick(const ThemeData& theme, const Members& members, Enum which) {
@@ -61,7 +82,6 @@ void ThemeItem::SetColorType(ColorType type) {
 }
 
 void ThemeItem::Restyle() const {
-    if (!theme) return;
     switch (themeType) {
         case ThemeType::LabelFont: return UpdateTMPFont();
         case ThemeType::Font: return UpdateFont();
@@ -72,14 +92,17 @@ void ThemeItem::Restyle() const {
 }
 
 void ThemeItem::UpdateTMPFont() const {
-    if (auto* label = Object().Get<Label>()) label->SetFont(Pick(*theme, kLabelFonts, fontType));
+    if (auto* label = Object().Get<Label>(); label && theme)
+        label->SetFont(Pick(*theme, kLabelFonts, fontType));
 }
 
 void ThemeItem::UpdateFont() const {
-    if (auto* label = Object().Get<Label>()) label->SetFont(Pick(*theme, kPlainFonts, fontType));
+    if (auto* label = Object().Get<Label>(); label && theme)
+        label->SetFont(Pick(*theme, kPlainFonts, fontType));
 }
 
 void ThemeItem::UpdateColor() const {
+    if (!theme) return;
     const bool forText = std::ranges::count(kTextColors, colorType) > 0;
     for (Graphic* graphic : Object().GetAll<Graphic>()) {
         const bool suits = forText ? graphic->As<Label>() != nullptr : graphic->As<Image>() != nullptr;
@@ -88,11 +111,12 @@ void ThemeItem::UpdateColor() const {
 }
 
 void ThemeItem::UpdateSprite() const {
-    if (auto* image = Object().Get<Image>()) image->SetSprite(Pick(*theme, kPanels, spriteType));
+    if (auto* image = Object().Get<Image>(); image && theme)
+        image->SetSprite(Pick(*theme, kPanels, spriteType));
 }
 
 void ThemeItem::UpdateIcon() const {
-    if (auto* image = Object().Get<Image>()) image->SetSprite(Pick(*theme, kIcons, iconType));
+    if (auto* image = Object().Get<Image>(); image && theme) image->SetSprite(Pick(*theme, kIcons, iconType));
 }
 
 ThemeItem& AddThemeColor(SceneObject& object, ThemeItem::ColorType type) {

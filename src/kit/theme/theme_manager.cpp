@@ -27,9 +27,9 @@ const std::string& ThemeManager::GetCurrentTheme() {
 }
 
 const std::vector<std::string>& ThemeManager::ThemeNames() {
-    if (themeNames.empty()) themeNames = GetThemeNames();
-    if (themeNames.empty()) Warn("Theme names could not be loaded.");
-    return themeNames;
+    if (m_themeNames.empty()) m_themeNames = GetThemeNames();
+    if (m_themeNames.empty()) Warn("Theme names could not be loaded.");
+    return m_themeNames;
 }
 
 void ThemeManager::LoadTheme(const std::string& name) {
@@ -42,7 +42,7 @@ void ThemeManager::LoadTheme(const std::string& name) {
 
 void ThemeManager::LoadTheme(int index) {
     if (index >= 0 && index < std::ssize(ThemeNames())) {
-        LoadTheme(themeNames[static_cast<std::size_t>(index)]);
+        LoadTheme(m_themeNames[static_cast<std::size_t>(index)]);
     } else {
         Warn(fmt::format("Attempting to load theme at unregistered index [{}]", index));
     }

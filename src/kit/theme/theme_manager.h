@@ -35,7 +35,7 @@ private:
 
     void Warn(std::string_view text) const;
 
-    std::vector<std::string> themeNames;
+    std::vector<std::string> m_themeNames;
 };
 
 }  // namespace quendale

@@ -17,7 +17,7 @@ namespace quendale {
 // kept in `keptFile`. A member that is itself an object or a list reads as its JSON text.
 class LocalRemoteConfig final : public RemoteConfigService, private Tracked {
 public:
-    static constexpr std::size_t kMaxDocumentBytes = 256 * 1024;
+    static constexpr std::size_t kMaxDocumentBytes = std::size_t{256} * 1024;
     static constexpr double kFetchTimeoutSeconds = 30;
 
     explicit LocalRemoteConfig(std::filesystem::path keptFile) : keptFile(std::move(keptFile)) {}

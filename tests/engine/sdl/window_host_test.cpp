@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/place.h"
 #include "engine/ui/pointer_target.h"
+#include "platform/device_facts.h"
 #include "platform/files.h"
 #include "support/scoped_variable.h"
 #include "support/world_test.h"
@@ -43,6 +44,7 @@ class Window : public WorldTest {
 protected:
     ScopedVariable video{"SDL_VIDEODRIVER", "offscreen"};
     ScopedVariable audio{"SDL_AUDIODRIVER", "dummy"};
+    DeviceFacts& facts = Provide<DeviceFacts>(std::make_shared<DeviceFacts>());
     WindowHost host{*world, {.size = Vec2{270, 480}}};
 };
 
@@ -61,6 +63,11 @@ TEST_F(Window, HandsOnClicksAndPausesAndQuitsOnASignal) {
 
     host.Run();
     EXPECT_THAT(top.heard, testing::ElementsAre("click", "pause", "frame", "resume", "frame"));
+}
+
+TEST_F(Window, NamesTheGraphicsDevice) {
+    EXPECT_NE(facts.graphicsName, DeviceFacts().graphicsName);
+    EXPECT_NE(facts.graphicsName, "");
 }
 
 TEST_F(Window, PlaysSoundsSideBySideAndAVoiceCutsOnlyItsOwn) {

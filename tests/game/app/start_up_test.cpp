@@ -2,7 +2,13 @@
 
 #include "game/app/controller.h"
 #include "game/app/splash_manager.h"
+#include "game/config/settings_manager.h"
+#include "game/modes/campaign/campaign_chunk_progress.h"
+#include "game/wallet/coins_manager.h"
+#include "kit/essentials/save_file.h"
+#include "kit/localization/localization_manager.h"
 #include "services/remote_config_service.h"
+#include "support/fake_dependency_service.h"
 #include "support/game/game_test.h"
 
 namespace quendale {
@@ -69,6 +75,56 @@ TEST_F(StartUp, NothingIsSavedBeforeItIsLoadedAndRemoteAdvertSettingsServeTheNex
     Wait(1.6);
     EXPECT_EQ(Controller::ConfigData()->Ads_Cascade.value().Rewarded, "admob,huawei");
     EXPECT_EQ(Controller::ConfigData()->CMPConsent.time_since_last_popup_minutes, 10080);
+}
+
+TEST_F(StartUp, AFailedDependencyCheckIsNamedAndChangesNothingElse) {
+    Launch();
+    const auto dependencies = std::make_shared<FakeDependencyService>();
+    dependencies->status = DependencyStatus::UnavailableOther;
+    Provide<DependencyService>(dependencies);
+
+    WaitForScreen("MAIN");
+    EXPECT_TRUE(log.Has("[Bootstrap] Firebase result: ERROR"));
+    EXPECT_EQ(TextOf("coinsText"), "101");
+}
+
+TEST_F(StartUp, TheStoredLanguageAndThemeAreInForceAtTheTitle) {
+    locale = "de-DE";
+    Start();
+    const Color light = World::Current().GetDisplay().background;
+    SettingsManager::Instance().SetDarkMode(true);
+    const Color dark = World::Current().GetDisplay().background;
+    EXPECT_NE(dark, light);
+
+    locale = "en-US";
+    Restart();
+    EXPECT_EQ(LocalizationManager::Instance()->CurrentLanguageCode(), "de");
+    EXPECT_EQ(World::Current().GetDisplay().background, dark);
+}
+
+TEST_F(StartUp, PrizesThatAnOlderSavePassedArePaidOnce) {
+    Start();
+    Json chunks = Json::array();
+    for (int index = 0; index < 4; ++index) {
+        CampaignChunkProgress chunk(index);
+        const QDCampaignLevels levels = LevelData().GetChunk(index)->GetLevels();
+        for (const auto& level : levels) chunk.solvedLevels.push_back({level->ID, 10});
+        chunks.push_back(chunk.ToJson());
+    }
+    Quit();
+    save_file::Write(dataFolder / "campaign_manager", Json{{"campaign_progress", chunks}}.dump());
+    remove(dataFolder / "progress_manager");
+
+    Start();
+    WaitForPopup("REWARDED_COINS");
+    const int coins = CoinsManager::Instance().GetAvailableCoins();
+    EXPECT_GT(coins, 101);
+    EXPECT_TRUE(SeesText(Localized("MIGRATION_COINS_MESSAGE", coins - 101)));
+
+    Restart();
+    Wait(3);
+    EXPECT_EQ(Popup(), "");
+    EXPECT_EQ(CoinsManager::Instance().GetAvailableCoins(), coins);
 }
 
 }  // namespace

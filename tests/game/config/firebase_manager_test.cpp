@@ -115,13 +115,16 @@ TEST_F(Firebase, DataIsNeverRoutedIntoAHalfStartedGame) {
     EXPECT_THAT(routed, IsEmpty());
     *gameInitialized = true;
     Frames();
+    EXPECT_THAT(routed, IsEmpty()) << "the title is shown at the end of this frame";
+    Frames();
     EXPECT_EQ(routed.size(), 1u);
 }
 
 TEST_F(Firebase, AskingForAMessageLinkIsAnsweredWithAnEmptyOne) {
     Launch();
     std::optional<std::string> answer;
-    FirebaseManager::Instance().CreateMessageDynamicLink("hello", [&](const std::string& link) { answer = link; });
+    FirebaseManager::Instance().CreateMessageDynamicLink("hello",
+                                                         [&](const std::string& link) { answer = link; });
     EXPECT_FALSE(answer);
     Frames();
     EXPECT_EQ(answer, "");

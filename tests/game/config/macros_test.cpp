@@ -1,6 +1,8 @@
 #include "game/config/macros.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include "support/services_test.h"
 
 namespace quendale {
 namespace {
@@ -15,6 +17,23 @@ std::uint32_t Fingerprint(std::string_view digits) {
 TEST(Macros, TheDigitTablesThatSavedProgressRestsOnAreUnchanged) {
     EXPECT_EQ(Fingerprint(Macros::levelsSeed), 3248957402u);
     EXPECT_EQ(Fingerprint(Macros::bonusSeed), 1877905u);
+}
+
+using Vocabulary = ServicesTest;
+
+TEST_F(Vocabulary, TheLinksComeFromTheProductsSettings) {
+    product->storeLink = "https://store.example.com/details?id=org.example.game";
+    product->linkBase = "https://example.com";
+    EXPECT_EQ(Macros::ShareLink(), product->storeLink);
+    EXPECT_EQ(Macros::AndroidAppID(), "org.example.game");
+    EXPECT_EQ(Macros::DeepLinkBase(), "https://example.com/");
+}
+
+TEST_F(Vocabulary, AMethodIsDescribedByItsCaller) {
+    struct Shop : Component {
+        std::string Buy() const { return Macros::PrintMethod(*this, {"3", "hint"}); }
+    };
+    EXPECT_THAT(Spawn<Shop>().Buy(), testing::EndsWith("Shop.Buy(3, hint)"));
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ protected:
     std::vector<int> Fetch() {
         Tracked reader;
         std::vector<int> seen;
-        FirebaseManager::OnRemoteConfigUpdated->Subscribe(reader, [&] { seen.push_back(Read<int>("cost_hint_bomb").value_or(-1)); });
+        FirebaseManager::OnRemoteConfigUpdated->Subscribe(
+            reader, [&] { seen.push_back(Read<int>("cost_hint_bomb").value_or(-1)); });
         RemoteConfig::Instance().Initialize();
         Wait(0.2);
         return seen;
@@ -39,7 +40,8 @@ TEST_F(Remote, AFailedFetchStillAnnouncesTheDefaultsOnce) {
 
 TEST_F(Remote, TheJsonDefaultsAreWellFormed) {
     for (const auto& variable : *FirebaseMacros::RemoteConfigVarString) {
-        EXPECT_TRUE(!variable.defaultValue.starts_with('{') || Json::accept(variable.defaultValue)) << variable.key;
+        EXPECT_TRUE(!variable.defaultValue.starts_with('{') || Json::accept(variable.defaultValue))
+            << variable.key;
     }
 }
 

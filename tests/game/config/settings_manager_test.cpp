@@ -54,7 +54,8 @@ TEST_F(Settings, TheDevicesLanguageBecomesOneThatIsOffered) {
 
 TEST_F(Settings, AFirstRunUsesTheRemoteSettingsWhenTheyAreAlreadyThere) {
     const Tracked owner;
-    const std::string remote = R"({"dark_mode": true, "has_grid": false, "grid_intensity": 2, "background_index": 1})";
+    const std::string remote =
+        R"({"dark_mode": true, "has_grid": false, "grid_intensity": 2, "background_index": 1})";
     Service<RemoteConfigService>().SetDefaults({{"settings", remote}}, owner, [] {});
     Frames();
     Launch();
@@ -100,9 +101,12 @@ TEST_F(Settings, EachSetterSavesAnnouncesAndReports) {
         const char* property;
         const char* value;
     } cases[] = {
-        {[] { Get().SetDarkMode(true); }, *SettingsManager::OnDarkModeChanged, "dark_mode", "DARK_MODE", "ON"},
-        {[] { Get().SetBackground(false, -1); }, *SettingsManager::OnBackgroundChanged, "has_background", "BACKGROUND", "OFF"},
-        {[] { Get().SetBackground(true, 3); }, *SettingsManager::OnBackgroundChanged, "has_background", "BACKGROUND", "3"},
+        {[] { Get().SetDarkMode(true); }, *SettingsManager::OnDarkModeChanged, "dark_mode", "DARK_MODE",
+         "ON"},
+        {[] { Get().SetBackground(false, -1); }, *SettingsManager::OnBackgroundChanged, "has_background",
+         "BACKGROUND", "OFF"},
+        {[] { Get().SetBackground(true, 3); }, *SettingsManager::OnBackgroundChanged, "has_background",
+         "BACKGROUND", "3"},
         {[] { Get().SetGrid(false, 1); }, *SettingsManager::OnGridChanged, "has_grid", "GRID", "1"},
         {[] { Get().SetSound(false); }, *SettingsManager::OnSoundChanged, "has_sound", "SOUND", "OFF"},
         {[] { Get().SetMusic(false); }, *SettingsManager::OnSoundChanged, "has_music", "MUSIC", "OFF"},
@@ -118,12 +122,14 @@ TEST_F(Settings, EachSetterSavesAnnouncesAndReports) {
         each.change();
         EXPECT_EQ(heard, 1);
         EXPECT_EQ(SaveManager::LoadSave(Get()).value()[each.key].AsBool(was), !was);
-        EXPECT_EQ(Events("settings").back(), nlohmann::json({{"property", each.property}, {"value", each.value}}));
+        EXPECT_EQ(Events("settings").back(),
+                  nlohmann::json({{"property", each.property}, {"value", each.value}}));
     }
 }
 
 TEST_F(Settings, WhatARecordLacksOrHoldsOutOfRangeFallsBack) {
-    StoreRecord("settings_manager", R"({language:"fr",background_index:9,grid_intensity:-1,appRaterNextTime:"soon"})");
+    StoreRecord("settings_manager",
+                R"({language:"fr",background_index:9,grid_intensity:-1,appRaterNextTime:"soon"})");
     Launch();
 
     EXPECT_EQ(Get().language, "fr");

@@ -15,17 +15,20 @@ namespace quendale {
 
 // A world in which a test can launch the managers of this folder, as often as it likes.
 class ShellTest : public ServicesTest {
-protected:
+public:
     // The world goes first, while the members that its hooks refer to are still there.
     ~ShellTest() override { world.reset(); }
 
+protected:
     // Creates the managers. They start with the next frame.
     void Launch() {
         Root().Instantiate({"Shell", [this](SceneObject& scene) {
                                 scene.AddChild("SaveManager").Add<SaveManager>();
                                 FirebaseManager& firebase = BuildShell(scene);
                                 firebase.totalSessionCount = [this] { return sessions; };
-                                firebase.routePushData = [this](const PushData& data) { routed.push_back(data); };
+                                firebase.routePushData = [this](const PushData& data) {
+                                    routed.push_back(data);
+                                };
                             }});
     }
 
@@ -38,7 +41,8 @@ protected:
         save_file::Write(dataFolder / saveId, json);
     }
 
-    std::vector<nlohmann::json> Events(const std::string& name, const std::string& service = "firebase") const {
+    std::vector<nlohmann::json> Events(const std::string& name,
+                                       const std::string& service = "firebase") const {
         std::vector<nlohmann::json> parameters;
         for (const auto& line : Journal({{"service", service}, {"call", "event"}, {"name", name}})) {
             parameters.push_back(line.value("params", nlohmann::json::object()));

@@ -87,7 +87,7 @@ TEST_F(Effects, RelaysCarryATriggerToTheEndOfItsClipAndIgnoreUnknownNumbers) {
     listener.OnAnimationEnded.Subscribe(listener, [&] { ++ends; });
 
     auto& helper = Spawn<BFAnimationTriggerHelper>();
-    helper.triggers = {{animator, "Wave"}};
+    helper._Triggers = {{animator, "Wave"}};
     auto& relay = Spawn<BFAnimationEventListener>();
     relay.Actions = {nullptr, [&] { helper.TriggerAnimation(0); }};
 

@@ -39,6 +39,9 @@ struct Diary : PersistentDataHelper<Diary> {
 };
 
 class Saving : public WorldTest {
+public:
+    ~Saving() override { world.reset(); }
+
 protected:
     Saving() {
         Build<SaveManager>([this](SaveManager& manager) {
@@ -47,7 +50,6 @@ protected:
         });
         Frames();
     }
-    ~Saving() override { world.reset(); }
 
     static SaveManager& Saves() { return *SaveManager::Instance(); }
 
@@ -159,9 +161,10 @@ TEST_F(Saving, GoesOnPastASaverWhoseRecordHasAHole) {
 
     broken.record["coins"] = nullptr;
     sound.record["coins"] = 2;
+    Saves().Save(broken);
     Saves().ForceSaveNow();
 
-    EXPECT_EQ(log.Count("An exception occured while saving broken"), 1);
+    EXPECT_EQ(log.Count("An exception occured while saving broken"), 2);
     EXPECT_EQ(StoredText("save"), "{broken:{coins:1},sound:{coins:2}}");
     EXPECT_EQ(StoredCoins("broken"), 1);
 }

@@ -16,7 +16,8 @@ protected:
                 .Localizations = {{"en", LocalizationData::Parse("@LanguageName = English\n"
                                                                  "PLAY = Play\nWIN = You win {0}\\ncoins")},
                                   {"tr", LocalizationData::Parse("PLAY = Bir daha")},
-                                  {"he", LocalizationData::Parse("@IsRTL = true\n@FontAssetName = Lost\nPLAY = Od")},
+                                  {"he", LocalizationData::Parse(
+                                             "@IsRTL = true\n@FontAssetName = Lost\nPLAY = Od")},
                                   {"qq", LocalizationData::Parse("@FontAssetName = Quicksand-Bold")},
                                   {"sv", LocalizationData::Parse("@IsDisabled = true\nPLAY = Spela")}},
                 .FontBundleName = fontBundle,
@@ -36,7 +37,7 @@ TEST_F(Localization, TheShippedDatabaseLoadsByItselfWithItsFont) {
     LocalizationManager& manager = *LocalizationManager::Instance();
     EXPECT_EQ(manager.GetSupportedLanguages().size(), 11u);
     EXPECT_EQ(Localized("CATEGORY_UNLOCK_CONFIRM", 60), "Unlock this category for 60 coins?");
-    EXPECT_EQ(LocalizationManager::CurrentFontData().Fonts.at(0), Font::Default());
+    EXPECT_THAT(LocalizationManager::CurrentFontData().Fonts.Find(0), testing::Pointee(Font::Default()));
 
     manager.ChangeLanguage("pt-BR");
     EXPECT_EQ(manager.CurrentLanguageName(), "Português (Brasil)");
@@ -45,7 +46,8 @@ TEST_F(Localization, TheShippedDatabaseLoadsByItselfWithItsFont) {
 }
 
 TEST_F(Localization, ALanguageFileHoldsSettingsTextsAndComments) {
-    const auto data = LocalizationData::Parse("# A = no\r\n@IsRTL = true\r\n\r\n  SUM = 1 + 1 = 2 # yes\r\nstray\n");
+    const auto data =
+        LocalizationData::Parse("# A = no\r\n@IsRTL = true\r\n\r\n  SUM = 1 + 1 = 2 # yes\r\nstray\n");
     EXPECT_TRUE(data.IsRTL);
     EXPECT_EQ(data.Data, (LocalizationDictionaryData{{"SUM", "1 + 1 = 2 # yes"}}));
     EXPECT_TRUE(log.Has("stray"));
@@ -57,7 +59,7 @@ TEST_F(Localization, EveryCodeButTheVeryOneInUseIsAChange) {
         std::optional<std::string> wanted;
         const char* current;
         int changes;
-    } steps[] = {{"en", "en", 0}, {"EN", "en", 1}, {"xx", "en", 1},         {"TR", "tr", 1},
+    } steps[] = {{"en", "en", 0}, {"EN", "en", 1}, {"xx", "en", 1},        {"TR", "tr", 1},
                  {"sv", "en", 1}, {"tr", "tr", 1}, {std::nullopt, "en", 1}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.wanted.value_or("no code"));
@@ -75,7 +77,7 @@ TEST_F(Localization, AFontSetThatIsMissingOrIsNoneKeepsThePreviousOne) {
     for (const char* code : {"he", "qq"}) {
         manager.ChangeLanguage(code);
         EXPECT_EQ(manager.CurrentLanguageCode(), code);
-        EXPECT_EQ(LocalizationManager::CurrentFontData().Fonts.at(0), Font::Default());
+        EXPECT_THAT(LocalizationManager::CurrentFontData().Fonts.Find(0), testing::Pointee(Font::Default()));
     }
     EXPECT_EQ(log.Count("was not loaded"), 2);
     EXPECT_FALSE(manager.GetCulture());

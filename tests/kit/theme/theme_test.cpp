@@ -19,8 +19,12 @@ constexpr Color kDarkText = Color::Hex(0xEAF0F4);
 
 // The ratio by which accessibility guidelines measure how well text can be read.
 double Contrast(Color first, Color second) {
-    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    const auto light = [&](Color c) { return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b) + 0.05; };
+    const auto linear = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const auto light = [&](Color c) {
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b) + 0.05;
+    };
     return std::max(light(first) / light(second), light(second) / light(first));
 }
 
@@ -160,8 +164,9 @@ TEST_F(Themes, OfTwoEntriesWithOneIdLookupsTakeTheFirstAndEditsTheLast) {
 }
 
 TEST_F(Themes, AMistakeInAThemeIsRefused) {
-    for (const char* json : {"[]", R"({"colors": {"body": "red"}})", R"({"colors": {"bodi": "#000000"}})",
-                             R"({"sprites": {"tipSprite": "lost"}})", R"({"fonts": {"bodyFont": "lost.ttf"}})"}) {
+    for (const char* json :
+         {"[]", R"({"colors": {"body": "red"}})", R"({"colors": {"bodi": "#000000"}})",
+          R"({"sprites": {"tipSprite": "lost"}})", R"({"fonts": {"bodyFont": "lost.ttf"}})"}) {
         EXPECT_THROW(ThemeData::Parse(json), std::exception) << json;
     }
 }

@@ -110,6 +110,14 @@ Task<bool> ServiceManager::StartSession() {
     co_return true;
 }
 
+std::map<APIEndpoint, std::string> ServiceManager::LinkList() {
+    std::map<APIEndpoint, std::string> links;
+    for (const auto endpoint :
+         {APIEndpoint::RegisterDevice, APIEndpoint::StartSession, APIEndpoint::SendScore})
+        links.emplace(endpoint, LinkOf(endpoint));
+    return links;
+}
+
 std::string ServiceManager::ComputeHmac(std::string_view input, std::string_view key) {
     return crypto::EncodeBase64(crypto::EncodeHex(crypto::HmacSha1(key, input)));
 }
@@ -147,16 +155,22 @@ Routine ServiceManager::SendUntilAccepted(SharedRequest request) {
     for (int send = 0; send < kMaxSends; ++send) {
         co_await UpdateHeaders(request);
         co_await SendRequest(request);
-        if (request->IsOk()) co_return;
-
-        console::Error("[ServiceManager] Service: {} Invalid Code: {} URL: {}",
-                       EnumName(request->ServiceType), request->ResponseCode, request->URL);
-        if (request->ResponseCode != kUnauthorized) co_return;
-
-        const bool registered = co_await RegisterDevice();
-        if (registered && request->TokenType == TokenType::SESSION) co_await StartSession();
+        const ErrorHandlingResult verdict = co_await HandleReply(request);
+        if (verdict == ErrorHandlingResult::ALLOK) co_return;
         co_await Seconds(kSecondsBeforeResend);
     }
+}
+
+Task<ErrorHandlingResult> ServiceManager::HandleReply(SharedRequest request) {
+    if (request->IsOk()) co_return ErrorHandlingResult::ALLOK;
+    console::Error("[ServiceManager] Service: {} Invalid Code: {} URL: {}", EnumName(request->ServiceType),
+                   request->ResponseCode, request->URL);
+    if (request->ResponseCode != kUnauthorized) co_return ErrorHandlingResult::ALLOK;
+
+    const bool registered = co_await RegisterDevice();
+    if (registered && request->TokenType == TokenType::DEVICE) co_return ErrorHandlingResult::FIXED;
+    if (registered) co_await StartSession();
+    co_return ErrorHandlingResult::NOTOK;
 }
 
 Routine ServiceManager::UpdateHeaders(SharedRequest request) {

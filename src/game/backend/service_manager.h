@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,9 @@
 #include "kit/essentials/u_queue.h"
 
 namespace quendale {
+
+// What a reply calls for: nothing more, another send now that the token is renewed, or another send in hope.
+enum class ErrorHandlingResult { ALLOK, FIXED, NOTOK };
 
 // The client of the score backend. Requests with a token go out one at a time. Nothing is registered
 // ahead of need: a 401 makes the client register the device, start a session and send the request again.
@@ -41,6 +45,9 @@ public:
 
     std::string DeviceToken() const { return serviceData.GetToken(TokenType::DEVICE); }
     std::string SessionToken() const { return serviceData.GetToken(TokenType::SESSION); }
+    // From the latest registration of this run.
+    const std::optional<InstallationKey>& GetInstallationKey() const { return installationKey; }
+    static std::map<APIEndpoint, std::string> LinkList();
 
     // The Base64 of the HMAC-SHA1 written in hexadecimal.
     static std::string ComputeHmac(std::string_view input, std::string_view key);
@@ -64,6 +71,7 @@ private:
 
     Routine ProcessRequest(SharedRequest request);
     Routine SendUntilAccepted(SharedRequest request);
+    Task<ErrorHandlingResult> HandleReply(SharedRequest request);
     Routine UpdateHeaders(SharedRequest request);
     static Routine SendRequest(SharedRequest request);
     Routine StoreToken(TokenType type, std::string claim);

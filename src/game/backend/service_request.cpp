@@ -20,14 +20,14 @@ BaseServiceRequest Post(APIEndpoint endpoint, TokenType token, const Json& data)
             .RawData = data.dump(-1, ' ', false, Json::error_handler_t::replace)};
 }
 
-Json RegisterDeviceData() {
+Json SVRegisterDeviceData() {
     return {{"app_version", AppInfo::AppVersionMajorMinor()},
             {"app_platform", AppInfo::AppPlatform},
             {"device_udid", NativeTools::GetUDIDCode()},
             {"app_id", "Quendale"}};
 }
 
-Json StartSessionData(const std::string& locale) {
+Json SVStartSessionData(const std::string& locale) {
     const DeviceFacts& device = Service<DeviceFacts>();
     const Vec2 screen = World::Current().GetDisplay().size;
     return {{"network_status", "wifi"},
@@ -57,10 +57,10 @@ Json PostScoreData(const SVPostScoreData& score) {
 }  // namespace
 
 SVRegisterDevice::SVRegisterDevice()
-    : BaseServiceRequest(Post(APIEndpoint::RegisterDevice, TokenType::NONE, RegisterDeviceData())) {}
+    : BaseServiceRequest(Post(APIEndpoint::RegisterDevice, TokenType::NONE, SVRegisterDeviceData())) {}
 
 SVStartSession::SVStartSession(const std::string& locale)
-    : BaseServiceRequest(Post(APIEndpoint::StartSession, TokenType::DEVICE, StartSessionData(locale))) {}
+    : BaseServiceRequest(Post(APIEndpoint::StartSession, TokenType::DEVICE, SVStartSessionData(locale))) {}
 
 SVPostScore::SVPostScore(const SVPostScoreData& score)
     : BaseServiceRequest(Post(APIEndpoint::SendScore, TokenType::SESSION, PostScoreData(score))) {}

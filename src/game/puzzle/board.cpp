@@ -9,27 +9,24 @@ namespace quendale {
 
 namespace {
 
-bool Contains(const Board& board, Position cell) {
-    return cell.row >= 0 && cell.row < board.rows && cell.col >= 0 && cell.col < board.cols;
-}
-
 bool IsWhole(const Board& board) {
     const auto isStep = [](int step) { return step >= -1 && step <= 1; };
     const auto isFullRow = [&](const std::u32string& row) { return std::ssize(row) == board.cols; };
     const auto liesOnBoard = [&](const Board::WordPlacement& placement) {
         return isStep(placement.verticalDirection) && isStep(placement.horizontalDirection) &&
-               Contains(board, placement.startingPosition) && Contains(board, placement.EndingPosition());
+               placement.startingPosition.IsWithin(board.rows, board.cols) &&
+               placement.EndingPosition().IsWithin(board.rows, board.cols);
     };
     return std::ssize(board.boardCharacters) == board.rows &&
            std::ranges::all_of(board.boardCharacters, isFullRow) &&
-           std::ranges::all_of(board.wordPlacements, liesOnBoard);
+           std::ranges::all_of(board.wordPlacements, liesOnBoard) &&
+           std::ranges::equal(board.words, board.wordPlacements, {}, {}, &Board::WordPlacement::word);
 }
 
 }  // namespace
 
 Position Board::WordPlacement::CellAt(int index) const {
-    return {startingPosition.row + index * verticalDirection,
-            startingPosition.col + index * horizontalDirection};
+    return startingPosition.Moved({verticalDirection, horizontalDirection}, index);
 }
 
 Position Board::WordPlacement::EndingPosition() const {

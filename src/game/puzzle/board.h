@@ -15,6 +15,13 @@ struct Position {
     int row = 0;
     int col = 0;
 
+    constexpr bool IsWithin(int rows, int cols) const {
+        return row >= 0 && row < rows && col >= 0 && col < cols;
+    }
+    constexpr Position Moved(Position step, int times) const {
+        return {row + times * step.row, col + times * step.col};
+    }
+
     friend constexpr auto operator<=>(const Position&, const Position&) = default;
 };
 

@@ -10,18 +10,21 @@ namespace quendale {
 
 namespace {
 
-const WorldLocal<Ref<WorkerBehaviour>> boardCreatorBehaviour;
+using BoardCreatorBehaviour = WorkerBehaviour;
+
+const WorldLocal<Ref<BoardCreatorBehaviour>> boardCreatorBehaviour;
 
 }  // namespace
 
 void BoardCreator::CreateBoard(BoardConfig config, Completion onFinished) {
     Stop();
     const auto worker = std::make_shared<BoardCreatorWorker>(std::move(config));
-    auto report = [worker, onFinished = std::move(onFinished)] {
+    auto report = [worker, onFinished = std::move(onFinished)](const Worker&) {
         if (!worker->Error().empty()) console::Error("{}", worker->Error());
         onFinished(worker->CompletedBoard());
     };
-    *boardCreatorBehaviour = WorkerBehaviour::Start(*worker, std::move(report), "board_creator_behaviour");
+    *boardCreatorBehaviour =
+        BoardCreatorBehaviour::Start(worker, std::move(report), "board_creator_behaviour");
 }
 
 void BoardCreator::Stop() {

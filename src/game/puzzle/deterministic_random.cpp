@@ -1,11 +1,11 @@
 #include "game/puzzle/deterministic_random.h"
 
 #include "engine/scene/world.h"
+#include "platform/ticks.h"
 
 namespace quendale {
 
-DeterministicRandom::DeterministicRandom()
-    : DeterministicRandom(LocalNow().time_since_epoch().count() % kModulus) {}
+DeterministicRandom::DeterministicRandom() : DeterministicRandom(ToTicks(LocalNow()) % kModulus) {}
 
 DeterministicRandom& DeterministicRandom::Shared() {
     static const WorldLocal<DeterministicRandom> shared(DeterministicRandom{kSharedSeed});

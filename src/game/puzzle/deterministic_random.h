@@ -8,14 +8,14 @@ namespace quendale {
 // Its constants, its users' seeds and the order of their draws decide the campaign that every player sees.
 class DeterministicRandom {
 public:
-    static constexpr std::int64_t kSharedSeed = 123456789;
-
     explicit constexpr DeterministicRandom(std::int64_t seed) : seed(seed), last(seed) {}
     // Seeded from the wall clock.
     DeterministicRandom();
 
     // The generator of callers that bring none of their own.
     static DeterministicRandom& Shared();
+    // Moves the shared generator to that state. Its `ResetSeed` still leads back to the start.
+    static void ResetSeedTo(std::int64_t state) { Shared().last = state; }
 
     constexpr std::int64_t Next() { return last = (last % kModulus * kMultiplier + kIncrement) % kModulus; }
     // Below `max`. A `max` of 0 sets no limit.
@@ -28,6 +28,7 @@ public:
     constexpr void ResetSeed(std::int64_t newSeed) { last = seed = newSeed; }
 
 private:
+    static constexpr std::int64_t kSharedSeed = 123456789;
     static constexpr std::int64_t kMultiplier = 1664525;
     static constexpr std::int64_t kIncrement = 1013904223;
     static constexpr std::int64_t kModulus = std::int64_t{1} << 32;

@@ -76,6 +76,7 @@ void QDBoard::RequestBoard() {
                                      .cols = gridSize.width,
                                      .randomCharacters = LevelData().GetCharacterList(language)};
     for (const auto& word : words[language]) config.words.push_back(word->GetWord(language));
+    requestedWords = config.words.size();
     BoardCreator::CreateBoard(std::move(config),
                               [self = Ref<QDBoard>(*this)](std::shared_ptr<Board> candidate) {
                                   if (self) self->OnBoardCreated(std::move(candidate));
@@ -83,19 +84,20 @@ void QDBoard::RequestBoard() {
 }
 
 void QDBoard::OnBoardCreated(std::shared_ptr<Board> candidate) {
-    if (!candidate || candidate->words.empty()) {
-        console::Error("No board could be made for \"{}\"", ID);
-        return Report(false);
-    }
+    if (!candidate) console::Error("Exception IsAGoodBoard: the generator delivered no board");
+    const bool settled = candidate && (IsAGoodBoard(*candidate) || HasUsedBudget(*candidate));
+    if (!settled && ++interaction <= MaxInteractions(gridSize.width)) return RequestBoard();
 
-    // The generator leaves words out only when its time is up, and the player has waited long enough by then.
-    const bool budgetUsed = candidate->words.size() < words[ShownLanguage()].size() ||
-                            World::Current().Time().real - requestedAt >= kBudgetSeconds;
-    if (budgetUsed || IsAGoodBoard(*candidate) || ++interaction > MaxInteractions(gridSize.width)) {
-        FinishGeneratingBoard(std::move(candidate));
-    } else {
-        RequestBoard();
-    }
+    if (candidate && !candidate->words.empty()) return FinishGeneratingBoard(std::move(candidate));
+    console::Error("No board could be made for \"{}\"", ID);
+    Report(false);
+}
+
+// The generator leaves words out only when its time is up. Several slow tries are as long a wait for the
+// player.
+bool QDBoard::HasUsedBudget(const Board& candidate) const {
+    return candidate.words.size() < requestedWords ||
+           World::Current().Time().real - requestedAt >= kBudgetSeconds;
 }
 
 void QDBoard::SetBoard(std::shared_ptr<Board> generated) {

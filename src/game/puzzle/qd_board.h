@@ -47,6 +47,8 @@ public:
 
     // Lays the words out anew in the player's language. After a failure the earlier board stays.
     void GenerateBoard(Completion onFinished = {});
+    // Judges what the generator delivered, which may be null: accepts it, asks again or gives up.
+    void OnBoardCreated(std::shared_ptr<Board> candidate);
     bool IsGenerated() const { return boardGenerated; }
     const std::shared_ptr<Board>& GetBoard() const { return board; }
     void SetBoard(std::shared_ptr<Board> generated);
@@ -76,7 +78,7 @@ private:
     const QDWord* FindWord(std::string_view boardWord) const;
     std::string ShownLanguage() const { return boardLanguage ? *boardLanguage : SettingsLanguage(); }
     void RequestBoard();
-    void OnBoardCreated(std::shared_ptr<Board> candidate);
+    bool HasUsedBudget(const Board& candidate) const;
     void Report(bool generated);
 
     ByLanguage<QDWords> words;
@@ -87,6 +89,7 @@ private:
     std::optional<std::string> boardLanguage;
     int interaction = 0;
     double requestedAt = 0;
+    std::size_t requestedWords = 0;
     Completion boardGeneratedCallback;
 };
 

@@ -21,6 +21,21 @@ float BonusTimeLimit(int wordCount) {
 
 }  // namespace
 
+void QDCampaignLevel::SetIDAndIndex(std::string id, int levelIndex) {
+    ID = std::move(id);
+    index = levelIndex;
+}
+
+void QDCampaignLevel::SetRawInfo(std::string_view categoryID, std::vector<WordIDs> wordIDs, GridSize size,
+                                 int count, int time3, int time2) {
+    SetRawCategory(categoryID);
+    rawWordsIDs = std::move(wordIDs);
+    boardSize = size;
+    wordCount = count;
+    time3Stars = time3;
+    time2Stars = time2;
+}
+
 void QDCampaignLevel::ProcessInfo(const QDData& data) {
     Category = data.GetCategory(rawCategoryID);
     if (!Category) return;
@@ -56,7 +71,12 @@ void QDCampaignLevel::ChooseWords(const QDData& data) {
     for (const Language& language : *Macros::languages) choose(language.code, {});
 }
 
+// The player's language and the level's index both shape the choice, so only like is compared with like.
 void QDCampaignLevel::CheckWordsAreStable() {
+    std::pair conditions{SettingsLanguage(), index};
+    if (conditions != chosenWith) readableWords.clear();
+    chosenWith = std::move(conditions);
+
     std::string english;
     for (const auto& word : GetWords(kEnglish)) english += word->GetWord(kEnglish);
     if (!readableWords.empty() && readableWords != english) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/puzzle/qd_board.h"
@@ -24,6 +25,16 @@ public:
         // Separated by ";".
         std::string ids;
     };
+
+    void SetIDAndIndex(std::string id, int levelIndex);
+    void SetRawCategory(std::string_view categoryID) { rawCategoryID = categoryID; }
+    void SetRawInfo(std::string_view categoryID, std::vector<WordIDs> wordIDs, GridSize size, int count,
+                    int time3 = -1, int time2 = -1);
+    void SetBonusLevel() { Type = GAME_TYPE::BONUS; }
+
+    const std::string& GetRawCategoryID() const { return rawCategoryID; }
+    int GetWordCount() const { return wordCount; }
+    GridSize GetBoardSize() const { return boardSize; }
 
     // Chooses the words and describes a new board. A level whose category is unknown gets neither.
     void ProcessInfo(const QDData& data);
@@ -63,7 +74,9 @@ private:
     int DerivedTime2Stars() const { return 8 * wordCount + 5 * boardSize.width - 5; }
 
     ByLanguage<QDWords> words;
+    // The English words of the last choice, and the language and seed that it was made with.
     std::string readableWords;
+    std::pair<std::string, int> chosenWith;
 };
 
 using QDCampaignLevels = std::vector<std::shared_ptr<QDCampaignLevel>>;

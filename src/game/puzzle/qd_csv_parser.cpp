@@ -57,12 +57,9 @@ private:
         return row.cells[table.Width() - column].Text();
     }
 
-    QDCampaignLevel& AddLevel(std::string id, int index, GridSize size, int wordCount) {
+    QDCampaignLevel& AddLevel(std::string id, int index) {
         QDCampaignLevel& level = *levels.emplace_back(std::make_shared<QDCampaignLevel>());
-        level.ID = std::move(id);
-        level.index = index;
-        level.boardSize = size;
-        level.wordCount = wordCount;
+        level.SetIDAndIndex(std::move(id), index);
         return level;
     }
 
@@ -73,15 +70,13 @@ private:
         if (!wordCount || !threeStars || !twoStars)
             return table.Reject(row, "a count or a time is not a number");
 
-        QDCampaignLevel& level =
-            AddLevel(fmt::format("x_{}", explicitRows), explicitRows + 1, size, *wordCount);
-        ++explicitRows;
-        level.time3Stars = *threeStars;
-        level.time2Stars = *twoStars;
-        level.rawCategoryID = row.cells[1].Text();
+        std::vector<QDCampaignLevel::WordIDs> wordIDs;
         for (int column = 2; column < table.Width() - kSize; ++column) {
-            level.rawWordsIDs.push_back({row.cells[column].header, row.cells[column].Text()});
+            wordIDs.push_back({row.cells[column].header, row.cells[column].Text()});
         }
+        AddLevel(fmt::format("x_{}", explicitRows), explicitRows + 1)
+            .SetRawInfo(row.cells[1].Text(), std::move(wordIDs), size, *wordCount, *threeStars, *twoStars);
+        ++explicitRows;
     }
 
     // A range grows by whole digits of the level table until it is long enough.
@@ -101,8 +96,9 @@ private:
         for (int chunk = 0; missing > 0; ++chunk) {
             const int count = digits.CountIn((*Macros::seedIndex)++);
             for (int position = 0; position < count; ++position) {
-                AddLevel(fmt::format("{}_{}", chunk, position), digits.FirstIndexOf(chunk) + position, size,
-                         generator.Range(wordCounts->from, wordCounts->to));
+                AddLevel(fmt::format("{}_{}", chunk, position), digits.FirstIndexOf(chunk) + position)
+                    .SetRawInfo(QDCampaignLevel::kAnyCategory, {}, size,
+                                generator.Range(wordCounts->from, wordCounts->to));
             }
             missing -= count;
         }

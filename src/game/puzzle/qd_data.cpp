@@ -44,18 +44,37 @@ std::shared_ptr<QDData> QDData::FromResources() {
 }
 
 void QDData::LoadInfo() {
-    Load(characters, QDCSVParser::LoadCharacterList, charactersCSVFile, "Characters");
-    Load(categories, QDCSVParser::LoadCategories, categoriesCSVFile, "Categories");
-    Load(words, QDCSVParser::LoadWords, wordsCSVFile, "words");
-    Load(levels, QDCSVParser::LoadCampaign, campaignCSVFile, "Campaign");
-    Load(levelTimes, QDCSVParser::LoadLevelTimes, levelTimeCSVFile, "levelTime");
+    LoadCharacters();
+    LoadCategories();
+    LoadWords();
+    LoadCampaign();
+    LoadLevelTimes();
+}
 
+void QDData::LoadCharacters() {
+    Load(characters, QDCSVParser::LoadCharacterList, charactersCSVFile, "Characters");
+}
+
+void QDData::LoadCategories() {
+    Load(categories, QDCSVParser::LoadCategories, categoriesCSVFile, "Categories");
+}
+
+void QDData::LoadWords() {
+    Load(words, QDCSVParser::LoadWords, wordsCSVFile, "words");
     wordsByID.clear();
     for (const auto& word : words) wordsByID.try_emplace(word->ID, word);
 }
 
+void QDData::LoadCampaign() {
+    Load(levels, QDCSVParser::LoadCampaign, campaignCSVFile, "Campaign");
+}
+
+void QDData::LoadLevelTimes() {
+    Load(levelTimes, QDCSVParser::LoadLevelTimes, levelTimeCSVFile, "levelTime");
+}
+
 void QDData::ProcessData() {
-    DeterministicRandom::Shared().ResetSeed(DeterministicRandom::kSharedSeed);
+    DeterministicRandom::Shared().ResetSeed();
     ProcessWords();
     ProcessCategories();
     ProcessLevels();
@@ -70,6 +89,10 @@ void QDData::ProcessWords() {
 
 void QDData::ProcessCategories() {
     std::erase_if(categories, std::not_fn(HasWords));
+    LoadCategoryImages();
+}
+
+void QDData::LoadCategoryImages() {
     for (const auto& category : categories) category->LoadImages();
 }
 

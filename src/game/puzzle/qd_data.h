@@ -17,6 +17,24 @@ namespace quendale {
 // five tables at every start, by `LoadInfo` and then `ProcessData`.
 class QDData {
 public:
+    // These three are a list of levels in the form that a server would deliver.
+    struct ServerWordList {
+        std::string languageCode;
+        std::vector<std::string> words;
+    };
+    struct ServerLevel {
+        std::string ID;
+        int index = 0;
+        std::string categoryID;
+        int size = 0;
+        int time3stars = 0;
+        int time2stars = 0;
+        std::vector<ServerWordList> words;
+    };
+    struct ServerLevelList {
+        std::vector<ServerLevel> list;
+    };
+
     // The campaign ends where the level indexes would overflow.
     static constexpr int kLastChunk = std::numeric_limits<int>::max() / 5 - 1;
 
@@ -25,6 +43,8 @@ public:
 
     void LoadInfo();
     void ProcessData();
+    // Despite its name it only loads the categories' pictures. Processing drops the empty ones.
+    void RemoveEmptyCategories() { LoadCategoryImages(); }
 
     const std::vector<std::shared_ptr<QDCategory>>& GetCategories() const { return categories; }
     std::shared_ptr<QDCategory> GetCategory(std::string_view id) const;
@@ -52,8 +72,11 @@ public:
     // The levels that the campaign table describes. The campaign goes on beyond them.
     const QDCampaignLevels& GetLevelPool() const { return levels; }
 
-    // Writes the first chunks with their words to "new_chunks.txt" in the data folder, for review.
-    void WriteChunkListing(int chunkCount = 1000);
+    // For authors: logs the first chunks with their words and writes them to "new_chunks.txt" in the data
+    // folder.
+    void RunTest2(int chunkCount = 1000);
+    // For authors: builds two neighbouring chunks, to be stepped through in a debugger.
+    void RunTest3();
 
     std::optional<TextAsset> categoriesCSVFile;
     std::optional<TextAsset> wordsCSVFile;
@@ -62,8 +85,14 @@ public:
     std::optional<TextAsset> levelTimeCSVFile;
 
 private:
+    void LoadCharacters();
+    void LoadCategories();
+    void LoadWords();
+    void LoadCampaign();
+    void LoadLevelTimes();
     void ProcessWords();
     void ProcessCategories();
+    void LoadCategoryImages();
     void ProcessLevels();
     void ProcessCampaignCategories();
     QDCampaignLevels GatherLevels(int chunkIndex) const;

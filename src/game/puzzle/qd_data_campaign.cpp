@@ -5,6 +5,7 @@
 
 #include "game/puzzle/digit_table.h"
 #include "game/puzzle/qd_data.h"
+#include "platform/console.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -59,12 +60,9 @@ std::shared_ptr<QDCampaignChunk> QDData::GetChunk(int index) {
     const DigitTable& table = DigitTable::BonusLevels();
     for (int position = 0; position < table.CountIn(index); ++position) {
         auto bonus = std::make_shared<QDCampaignLevel>();
-        bonus->ID = BonusLevelID(index, position);
-        bonus->index = table.FirstIndexOf(index) + position;
-        bonus->Type = GAME_TYPE::BONUS;
-        bonus->rawCategoryID = first.rawCategoryID;
-        bonus->boardSize = first.boardSize;
-        bonus->wordCount = first.wordCount;
+        bonus->SetIDAndIndex(BonusLevelID(index, position), table.FirstIndexOf(index) + position);
+        bonus->SetRawInfo(first.rawCategoryID, {}, first.boardSize, first.wordCount);
+        bonus->SetBonusLevel();
         bonus->ProcessInfo(*this);
         chunk->AddBonusLevel(std::move(bonus));
     }
@@ -80,8 +78,7 @@ QDCampaignLevels QDData::GatherLevels(int chunkIndex) const {
         const bool pooled = index < std::ssize(levels);
         QDCampaignLevel& level =
             *gathered.emplace_back(pooled ? levels[index] : std::make_shared<QDCampaignLevel>());
-        level.ID = fmt::format("{}_{}", chunkIndex, position);
-        level.index = index;
+        level.SetIDAndIndex(fmt::format("{}_{}", chunkIndex, position), index);
         if (pooled) continue;
         level.boardSize = kEndlessSize;
         level.wordCount = kEndlessFewestWords + generator.NextInt(kEndlessWordCounts);
@@ -94,13 +91,13 @@ void QDData::UnifyCategory(const QDCampaignLevels& chunkLevels, int chunkIndex) 
     const QDCampaignLevel& first = *chunkLevels.front();
     if (first.rawCategoryID == QDCampaignLevel::kAnyCategory) {
         const std::string id = GetCategoryIDByIndex(chunkIndex);
-        for (const auto& level : chunkLevels) level->rawCategoryID = id;
+        for (const auto& level : chunkLevels) level->SetRawCategory(id);
         return;
     }
     for (const auto& level : chunkLevels | std::views::drop(1)) {
         if (level->rawCategoryID == first.rawCategoryID) continue;
         level->ResetInfo();
-        level->rawCategoryID = first.rawCategoryID;
+        level->SetRawCategory(first.rawCategoryID);
     }
 }
 
@@ -161,10 +158,15 @@ void QDData::ProcessCampaignCategories() {
     }
 }
 
-void QDData::WriteChunkListing(int chunkCount) {
+void QDData::RunTest2(int chunkCount) {
     std::string listing;
     for (int index = 0; index < chunkCount; ++index) listing += GetChunk(index)->PrintChunk();
+    console::Info("{}", listing);
     WriteFileAtomically(World::Current().DataFolder() / "new_chunks.txt", listing);
+}
+
+void QDData::RunTest3() {
+    for (const int index : {64, 65}) GetChunk(index);
 }
 
 }  // namespace quendale

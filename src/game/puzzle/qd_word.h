@@ -20,6 +20,8 @@ public:
     // Empty when the language has no text for it: a word is never borrowed from another language.
     const std::string& GetWord(std::string_view language) const;
     const std::string& GetWord() const { return GetWord(SettingsLanguage()); }
+    // Accepts every word: one that is too long for a grid is passed over when words are drawn.
+    void ValidateWord(std::string_view /*language*/, int /*maxLength*/) const {}
 
     std::string ID;
     std::string CategoryID;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -12,11 +13,13 @@ namespace quendale {
 // nothing is reported then.
 class WorkerBehaviour final : public Component {
 public:
+    using Completion = std::function<void(Worker& finished)>;
+
     // Starts the worker and puts an object into the scene that lasts until the work has ended.
-    static WorkerBehaviour& Start(Worker& worker, std::function<void()> onFinished,
+    static WorkerBehaviour& Start(std::shared_ptr<Worker> worker, Completion onFinished,
                                   std::string name = "worker");
 
-    WorkerBehaviour(BackgroundWork::Job job, std::function<void()> onFinished);
+    WorkerBehaviour(std::shared_ptr<Worker> worker, Completion onFinished);
 
     bool IsFinished() const { return job.Finished(); }
 
@@ -24,8 +27,9 @@ private:
     void OnFrame() override;
     void OnDestroy() override { job = {}; }
 
+    std::shared_ptr<Worker> worker;
     BackgroundWork::Job job;
-    std::function<void()> onFinished;
+    Completion onFinished;
 };
 
 }  // namespace quendale

@@ -4,6 +4,7 @@
 #include <array>
 #include <ranges>
 
+#include "platform/text.h"
 #include "platform/utf8.h"
 
 namespace quendale {
@@ -49,8 +50,7 @@ bool WorkingBoard::Fits(std::u32string_view word, Start start) const {
     const Position step = StepOf(start.direction);
     // Even a single letter needs a neighbour to point at.
     const int reach = std::max(static_cast<int>(word.size()) - 1, 1);
-    const Position end{start.cell.row + reach * step.row, start.cell.col + reach * step.col};
-    if (end.row < 0 || end.row >= rows || end.col < 0 || end.col >= cols) return false;
+    if (!start.cell.Moved(step, reach).IsWithin(rows, cols)) return false;
 
     const std::uint8_t line = LineOf(start.direction);
     int index = IndexOf(start.cell);
@@ -104,6 +104,17 @@ std::string WorkingBoard::Dump() const {
         if (index % cols == cols - 1) picture += U'\n';
     }
     return utf8::Encode(picture);
+}
+
+std::string WorkingBoard::DumpLetterReqs(Start start) const {
+    std::vector<std::string> requirements;
+    for (int distance = 0;; ++distance) {
+        const Position cell = start.cell.Moved(StepOf(start.direction), distance);
+        if (!cell.IsWithin(rows, cols)) return Join(requirements, " ");
+        const char32_t letter = cells[IndexOf(cell)].letter;
+        if (letter != Board::BlankChar)
+            requirements.push_back(utf8::Encode(letter) + std::to_string(distance));
+    }
 }
 
 }  // namespace quendale

@@ -32,6 +32,8 @@ public:
     Board CreateBoard(std::u32string_view filler, RandomSource& random) const;
     // A line a row, with a dot for a blank cell.
     std::string Dump() const;
+    // The placed letters that a word from this start would meet, each with its index in that word: "C1 T3".
+    std::string DumpLetterReqs(Start start) const;
 
 private:
     struct Cell {

@@ -20,9 +20,11 @@ public:
     using State = StateType;
 
     static inline WorldLocal<Event<State>> OnStateChange;
-    static inline WorldLocal<Event<const UserLVTPaidEventData&>> OnUserLVTPaidEvent;
+    static inline WorldLocal<UserLVTPaidEvent> OnUserLVTPaidEvent;
     // The unit of the latest request.
     static inline WorldLocal<Ref<Format>> Current;
+    // Whether the format has a premium unit.
+    static inline WorldLocal<bool> IsPremium;
     // Why the latest request failed.
     static inline WorldLocal<std::string> ErrorCode;
     static inline WorldLocal<std::string> ErrorMessage;
@@ -32,6 +34,7 @@ public:
     static bool IsExpired() { return SinceLastRequest() > kMaxAdLifetime; }
     // Makes the last request count as long past, so that the next one is due at once.
     static void ForceUpdate() { *lastRequestTime = {}; }
+    static void SetPremium(bool premium) { *IsPremium = premium; }
     static void OnCascadeFailed() { SetState(State::Failed); }
 
     virtual ~AdUnit() = default;
@@ -56,6 +59,8 @@ protected:
         SetState(State::RequestFailed);
     }
 
+    static void OnPaidEvent(const UserLVTPaidEventData& paid) { OnUserLVTPaidEvent->Raise(paid); }
+
     void BeginRequest() {
         RestartRequestDelay();
         ClearError();
@@ -65,12 +70,12 @@ protected:
 
     void ReportRevenueOf(Advert& advert) {
         advert.OnPaid.Subscribe(*this, [this, &advert](const AdValue& value) {
-            OnUserLVTPaidEvent->Raise({.ammount = value.micros,
-                                       .currency = value.currency,
-                                       .precision = std::string(EnumName(value.precision)),
-                                       .precisionInt = static_cast<int>(value.precision),
-                                       .adUnit = code,
-                                       .network = advert.MediationAdapterClassName()});
+            OnPaidEvent({.ammount = value.micros,
+                         .currency = value.currency,
+                         .precision = std::string(EnumName(value.precision)),
+                         .precisionInt = static_cast<int>(value.precision),
+                         .adUnit = code,
+                         .network = advert.MediationAdapterClassName()});
         });
     }
 

@@ -46,9 +46,9 @@ void AdsManager::Initialize(const std::optional<AdCascade>& adCascade, bool cons
     _TestDeviceIds.insert(_TestDeviceIds.end(), {Service<DeviceFacts>().deviceId, "SIMULATOR"});
 
     consent.OnSettled.Subscribe(*this, [this, mediator, adCascade] { InitializeAds(mediator, adCascade); });
-    consent.Start({.enabled = consentEnabled,
-                   .updateInterval = std::chrono::minutes(consentCheckInterval),
-                   .testDeviceIds = _TestDeviceIds});
+    consent.HandleCMPConsentAndInitialize({.enabled = consentEnabled,
+                                           .updateInterval = std::chrono::minutes(consentCheckInterval),
+                                           .testDeviceIds = _TestDeviceIds});
 }
 
 void AdsManager::SetRequestDelays(const std::optional<AdCascade>& adCascade) {
@@ -61,23 +61,24 @@ void AdsManager::SetRequestDelays(const std::optional<AdCascade>& adCascade) {
                                   : kAppOpenRequestDelayWithoutCascade;
 }
 
-template <class Format>
-void AdsManager::CountRevenueOf(LVT_SOURCE source) {
-    Format::OnUserLVTPaidEvent->Subscribe(*this, [this, source](const UserLVTPaidEventData& paid) {
-        userLVT.UpdateLVT(paid.ammount);
-        userLVT.Save();
-        OnUserLVTChanged.Raise({paid, userLVT.LVT(), source});
-    });
+void AdsManager::OnPaidEvent(LVT_SOURCE source, const UserLVTPaidEventData& paid) {
+    userLVT.UpdateLVT(paid.ammount);
+    userLVT.Save();
+    OnUserLVTChanged.Raise({paid, userLVT.LVT(), source});
 }
 
 void AdsManager::InitializeAds(MEDIATOR mediator, const std::optional<AdCascade>& adCascade) {
     if (started) return;
 
     userLVT = UserLVT::Load(kRevenueRecord);
-    CountRevenueOf<Banner>(LVT_SOURCE::BANNER);
-    CountRevenueOf<Interstitial>(LVT_SOURCE::INTERSTITIAL);
-    CountRevenueOf<Rewarded>(LVT_SOURCE::REWARDED);
-    CountRevenueOf<AppOpenAdvert>(LVT_SOURCE::APPOPENAD);
+    const auto countRevenue = [this](UserLVTPaidEvent& event, LVT_SOURCE source) {
+        event.Subscribe(*this,
+                        [this, source](const UserLVTPaidEventData& paid) { OnPaidEvent(source, paid); });
+    };
+    countRevenue(*Banner::OnUserLVTPaidEvent, LVT_SOURCE::BANNER);
+    countRevenue(*Interstitial::OnUserLVTPaidEvent, LVT_SOURCE::INTERSTITIAL);
+    countRevenue(*Rewarded::OnUserLVTPaidEvent, LVT_SOURCE::REWARDED);
+    countRevenue(*AppOpenAdvert::OnUserLVTPaidEvent, LVT_SOURCE::APPOPENAD);
 
     if (mediator == MEDIATOR::ADMOB) {
         Service<AdMediation>().Initialize();
@@ -111,10 +112,10 @@ Routine AdsManager::OnUpdate() {
         if (std::exchange(cascadeUpdated, false)) InitializeCascade();
         co_await Seconds(kLoopInterval);
 
-        if (permitted.interstitial) interstitials.Update();
+        if (permitted.interstitial) UpdateInterstitial();
         if (permitted.rewarded) UpdateRewarded();
-        if (permitted.banner) banners.Update();
-        if (permitted.appOpenAd) appOpenAds.Update();
+        if (permitted.banner) UpdateBanners();
+        if (permitted.appOpenAd) UpdateAppOpenAd();
     }
 }
 

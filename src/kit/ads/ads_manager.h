@@ -34,7 +34,7 @@ public:
     AdCascade _Cascade;
     std::vector<std::string> _TestDeviceIds;
 
-    Event<const UserLVTChangedData&> OnUserLVTChanged;
+    UserLVTChangedEvent OnUserLVTChanged;
 
     // Null when the scene has none.
     static AdsManager* Instance() { return instance->Get(); }
@@ -60,7 +60,8 @@ public:
     void RequestBanner(bool bannerTop);
     void HideBanner() { banners.Hide(); }
     static BannerState GetBannerState() { return Banner::GetState(); }
-    // In pixels; zero while no banner shows.
+    // In pixels; zero while no banner shows. It follows the state a frame later: listen to the size, not the
+    // state.
     static Vec2 GetBannerSize() { return Banner::Size(); }
     void OverridePremiumTimeout(int seconds) { banners.OverridePremiumTimeout(seconds); }
     void ShowCustomBanner(const std::string& unit, const Rect& pixels) { banners.ShowCustom(unit, pixels); }
@@ -95,9 +96,11 @@ public:
 
     // A listener may be registered at any time, and leaves with its owner.
     static void RegisterBannerCallback(auto& owner, auto listener) {
-        Banner::OnStateChange->Subscribe(owner, std::move(listener));
+        Banner::OnBannerStateChange->Subscribe(owner, std::move(listener));
     }
-    static void UnRegisterBannerCallback(const Tracked& owner) { Banner::OnStateChange->Unsubscribe(owner); }
+    static void UnRegisterBannerCallback(const Tracked& owner) {
+        Banner::OnBannerStateChange->Unsubscribe(owner);
+    }
     static void RegisterBannerSizeCallback(auto& owner, auto listener) {
         Banner::OnBannerSizeChange->Subscribe(owner, std::move(listener));
     }
@@ -105,10 +108,10 @@ public:
         Banner::OnBannerSizeChange->Unsubscribe(owner);
     }
     static void RegisterInterstitialCallback(auto& owner, auto listener) {
-        Interstitial::OnStateChange->Subscribe(owner, std::move(listener));
+        Interstitial::OnInterstitialStateChange->Subscribe(owner, std::move(listener));
     }
     static void UnRegisterInterstitialCallback(const Tracked& owner) {
-        Interstitial::OnStateChange->Unsubscribe(owner);
+        Interstitial::OnInterstitialStateChange->Unsubscribe(owner);
     }
     static void RegisterInterstitialPreShowCallback(auto& owner, auto listener) {
         Interstitial::OnInterstitialPreShowEvent->Subscribe(owner, std::move(listener));
@@ -117,10 +120,10 @@ public:
         Interstitial::OnInterstitialPreShowEvent->Unsubscribe(owner);
     }
     static void RegisterRewardedCallback(auto& owner, auto listener) {
-        Rewarded::OnStateChange->Subscribe(owner, std::move(listener));
+        Rewarded::OnRewardedStateChange->Subscribe(owner, std::move(listener));
     }
     static void UnRegisterRewardedCallback(const Tracked& owner) {
-        Rewarded::OnStateChange->Unsubscribe(owner);
+        Rewarded::OnRewardedStateChange->Unsubscribe(owner);
     }
     static void RegisterAppOpenAdCallback(auto& owner, auto listener) {
         AppOpenAdvert::OnStateChange->Subscribe(owner, std::move(listener));
@@ -145,9 +148,11 @@ private:
     void InitializeAds(MEDIATOR mediator, const std::optional<AdCascade>& adCascade);
     void InitializeCascade();
     Routine OnUpdate();
+    void UpdateInterstitial() { interstitials.Update(); }
     void UpdateRewarded();
-    template <class Format>
-    void CountRevenueOf(LVT_SOURCE source);
+    void UpdateBanners() { banners.Update(); }
+    void UpdateAppOpenAd() { appOpenAds.Update(); }
+    void OnPaidEvent(LVT_SOURCE source, const UserLVTPaidEventData& paid);
 
     static inline WorldLocal<Ref<AdsManager>> instance;
 

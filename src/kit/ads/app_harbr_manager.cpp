@@ -16,13 +16,13 @@ namespace {
 
 using Kestrakit::Analytics::AnalyticsManager;
 
-constexpr const char* kKeyCreativeId = "app_harbr_creative_id";
-constexpr const char* kKeyAdUnitId = "app_harbr_ad_unit_id";
-constexpr const char* kKeyAdNetwork = "app_harbr_ad_network";
-constexpr const char* kKeyAdFormat = "app_harbr_ad_format";
-constexpr const char* kKeyAdState = "app_harbr_ad_state";
-constexpr const char* kKeyBlockReasons = "app_harbr_block_reasons";
-constexpr const char* kKeyReportReasons = "app_harbr_report_reasons";
+constexpr const char* AM_KEY_CREATIVE_ID = "app_harbr_creative_id";
+constexpr const char* AM_KEY_AD_UNIT_ID = "app_harbr_ad_unit_id";
+constexpr const char* AM_KEY_AD_NETWORK = "app_harbr_ad_network";
+constexpr const char* AM_KEY_AD_FORMAT = "app_harbr_ad_format";
+constexpr const char* AM_KEY_AD_STATE = "app_harbr_ad_state";
+constexpr const char* AM_KEY_BLOCK_REASONS = "app_harbr_block_reasons";
+constexpr const char* AM_KEY_REPORT_REASONS = "app_harbr_report_reasons";
 
 AdQualityService& Quality() {
     return Service<AdQualityService>();
@@ -39,12 +39,12 @@ void Report(std::string_view message) {
 
 void ReportNotice(std::string_view message, const AHIncidentData* incident) {
     if (incident) {
-        SetKey(kKeyCreativeId, incident->creativeId);
-        SetKey(kKeyAdUnitId, incident->unitId);
-        SetKey(kKeyBlockReasons, Join(incident->blockReasons, ","));
-        SetKey(kKeyReportReasons, Join(incident->reportReasons, ","));
-        SetKey(kKeyAdNetwork, EnumName(incident->adNetwork));
-        SetKey(kKeyAdFormat, EnumName(incident->adFormat));
+        SetKey(AM_KEY_CREATIVE_ID, incident->creativeId);
+        SetKey(AM_KEY_AD_UNIT_ID, incident->unitId);
+        SetKey(AM_KEY_BLOCK_REASONS, Join(incident->blockReasons, ","));
+        SetKey(AM_KEY_REPORT_REASONS, Join(incident->reportReasons, ","));
+        SetKey(AM_KEY_AD_NETWORK, EnumName(incident->adNetwork));
+        SetKey(AM_KEY_AD_FORMAT, EnumName(incident->adFormat));
     }
     Report(message);
 }
@@ -55,9 +55,9 @@ void Attempt(std::string_view task, AHAdFormat format, const std::string& unit, 
     try {
         call();
     } catch (const std::exception& error) {
-        SetKey(kKeyAdFormat, EnumName(format));
-        SetKey(kKeyAdState, EnumName(Format::GetState()));
-        SetKey(kKeyAdUnitId, unit);
+        SetKey(AM_KEY_AD_FORMAT, EnumName(format));
+        SetKey(AM_KEY_AD_STATE, EnumName(Format::GetState()));
+        SetKey(AM_KEY_AD_UNIT_ID, unit);
         Report(fmt::format("Failed to {}.Message: \n{}", task, error.what()));
     }
 }

@@ -1,15 +1,8 @@
 #include "kit/ads/app_open_advert.h"
 
-#include <chrono>
-
 #include "platform/console.h"
 
 namespace quendale {
-namespace {
-
-constexpr std::chrono::hours kTimeout{4};
-
-}  // namespace
 
 void AppOpenAdvert::Show() {
     if (*Current) (*Current)->ShowAd();
@@ -21,7 +14,7 @@ void AppOpenAdvert::Destroy() {
 }
 
 void AppOpenAdvert::OnLoaded() {
-    *expireTime = UtcNow() + kTimeout;
+    *ExpireTime = UtcNow() + TIMEOUT;
     FullScreenUnit::OnLoaded();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "kit/ads/admob_full_screen.h"
 #include "kit/ads/full_screen_unit.h"
 
@@ -7,10 +9,12 @@ namespace quendale {
 
 enum class AppOpenAdState { None, Requesting, RequestFailed, Ready, Showing, ShowFailed, Failed };
 
-// The full-screen advert for the moment the application comes to the front. It keeps for four hours.
+// The full-screen advert for the moment the application comes to the front.
 class AppOpenAdvert : public FullScreenUnit<AppOpenAdvert, AppOpenAdState, ScreenCover::Cause::AppOpen> {
 public:
-    static bool IsExpired() { return UtcNow() >= *expireTime; }
+    static constexpr std::chrono::hours TIMEOUT{4};
+
+    static bool IsExpired() { return UtcNow() >= *ExpireTime; }
     static void Show();
     static void Destroy();
 
@@ -20,7 +24,7 @@ protected:
     void OnLoaded() override;
 
 private:
-    static inline WorldLocal<UtcTime> expireTime;
+    static inline WorldLocal<UtcTime> ExpireTime;
 };
 
 class AdMobAppOpenAdvert final : public AdMobFullScreen<AppOpenAdvert> {

@@ -13,7 +13,7 @@ void Banner::SetSize(Vec2 pixels) {
 
 void Banner::Hide() {
     if (Size() != Vec2{}) SetSize({});
-    SetState(State::None);
+    OnClosed();
 }
 
 void AdMobBanner::Request(bool isTop) {

@@ -11,6 +11,7 @@ enum class BannerState { None, Requesting, RequestFailed, Showing, Failed };
 // The strip at the top or the bottom of the screen. It shows as soon as it has loaded.
 class Banner : public AdUnit<Banner, BannerState> {
 public:
+    static constexpr auto& OnBannerStateChange = OnStateChange;
     static inline WorldLocal<Event<Vec2>> OnBannerSizeChange;
 
     // In pixels; zero while no banner shows.
@@ -20,6 +21,9 @@ public:
     virtual void Request(bool isTop) = 0;
     virtual void Hide();
     virtual Vec2 GetSize() const = 0;
+
+protected:
+    static void OnClosed() { SetState(State::None); }
 
 private:
     static inline WorldLocal<Vec2> size;

@@ -39,7 +39,7 @@ void BannerSupply::OverridePremiumTimeout(int seconds) {
     premiumTimeoutSecs = seconds;
     if (!wanted) return;
     premiumRefresh.Stop();
-    premiumRefresh = host.StartRoutine(RefreshAfter(seconds));
+    premiumRefresh = host.StartRoutine(RefreshPremiumBanner());
 }
 
 void BannerSupply::FinalizeRequestBanner() {
@@ -58,7 +58,7 @@ Routine BannerSupply::GetBanner() {
     if (filled) co_return;
 
     StopRefreshing();
-    noFillRefresh = host.StartRoutine(RefreshAfter(kNoFillTimeoutSecs));
+    noFillRefresh = host.StartRoutine(RefreshNoFillBanner());
 }
 
 void BannerSupply::OnAnswered(const Banner& unit, bool filled) {
@@ -66,8 +66,12 @@ void BannerSupply::OnAnswered(const Banner& unit, bool filled) {
     if (filled) {
         Banner::SetSize(unit.GetSize());
     } else if (!premiumRefresh.Running()) {
-        premiumRefresh = host.StartRoutine(RefreshAfter(premiumTimeoutSecs));
+        premiumRefresh = host.StartRoutine(RefreshPremiumBanner());
     }
+}
+
+Routine BannerSupply::RefreshNoFillBanner() {
+    return RefreshAfter(kNoFillTimeoutSecs);
 }
 
 Routine BannerSupply::RefreshAfter(int seconds) {

@@ -32,6 +32,8 @@ private:
     void FinalizeRequestBanner();
     Routine GetBanner();
     void OnAnswered(const Banner& unit, bool filled);
+    Routine RefreshPremiumBanner() { return RefreshAfter(premiumTimeoutSecs); }
+    Routine RefreshNoFillBanner();
     Routine RefreshAfter(int seconds);
     void StopRefreshing();
 

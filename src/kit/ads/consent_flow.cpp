@@ -17,17 +17,27 @@ namespace {
 
 using Kestrakit::Analytics::AnalyticsManager;
 
-constexpr const char* kConsentRecord = "consent_data";
-constexpr const char* kOriginAppOpen = "app_open";
-constexpr const char* kOriginAppOpenExpired = "app_open_expired";
-constexpr double kDelayBetweenConsentChecks = 5;
+constexpr const char* CONSENT_DATA = "consent_data";
+constexpr const char* APP_OPEN = "app_open";
+constexpr const char* APP_OPEN_EXPIRED = "app_open_expired";
+constexpr double DELAY_BETWEEN_CONSENT_CHECKS = 5;
+
+constexpr const char* USER_PRP_CONSENT = "CMP_CONSENT_STATUS";
+// The dashboards know the value by this spelling.
+constexpr const char* USER_PRP_CONSENT_ACCEPTED = "ACCPECTED";
+constexpr const char* USER_PRP_CONSENT_REJECTED = "REJECTED";
+constexpr const char* USER_PRP_CONSENT_NOT_REQ = "NOT_REQUIRED";
+constexpr const char* USER_PRP_CONSENT_UNKNOWN = "UNKNOWN";
+constexpr const char* EVENT_CMP_REQUEST = "CMP_REQUEST";
+constexpr const char* EVENT_CMP_REQUEST_RESULT_YES = "CMP_REQUEST_RESULT_YES";
+constexpr const char* EVENT_CMP_REQUEST_RESULT_NO = "CMP_REQUEST_RESULT_NO";
 
 ConsentPlatform& Platform() {
     return Service<ConsentPlatform>();
 }
 
 void SetStatusProperty(const std::string& status) {
-    AnalyticsManager::Instance().SetUserProperty("CMP_CONSENT_STATUS", status);
+    AnalyticsManager::Instance().SetUserProperty(USER_PRP_CONSENT, status);
 }
 
 void SendFirebaseConsentInfo(bool personalized) {
@@ -39,8 +49,7 @@ void SendFirebaseConsentInfo(bool personalized) {
 }
 
 void ReportChoice(bool personalized) {
-    // The dashboards know the value by this spelling.
-    SetStatusProperty(personalized ? "ACCPECTED" : "REJECTED");
+    SetStatusProperty(personalized ? USER_PRP_CONSENT_ACCEPTED : USER_PRP_CONSENT_REJECTED);
     SendFirebaseConsentInfo(personalized);
 }
 
@@ -58,9 +67,9 @@ CMPUtils::CMPInfo CollectCMPInfo() {
 
 }  // namespace
 
-void ConsentFlow::Start(ConsentSettings chosen) {
+void ConsentFlow::HandleCMPConsentAndInitialize(ConsentSettings chosen) {
     settings = std::move(chosen);
-    data = CMPConsentData::Load(kConsentRecord);
+    data = CMPConsentData::Load(CONSENT_DATA);
     data.Init();
     if (settings.enabled) {
         host.StartRoutine(GetConsent(0));
@@ -85,13 +94,17 @@ void ConsentFlow::ResetConsentInformation() {
 
 Routine ConsentFlow::GetConsent(double delay) {
     co_await Seconds(delay);
+    GatherConsent();
+}
+
+void ConsentFlow::GatherConsent() {
     Platform().Update({.debugGeography = ConsentRequestParameters::DebugGeography::EEA,
                        .testDeviceHashedIds = settings.testDeviceIds},
                       *this, std::bind_front(&ConsentFlow::OnUpdated, this));
 }
 
 void ConsentFlow::RetryLater() {
-    host.StartRoutine(GetConsent(kDelayBetweenConsentChecks));
+    host.StartRoutine(GetConsent(DELAY_BETWEEN_CONSENT_CHECKS));
 }
 
 void ConsentFlow::OnUpdated(const std::optional<std::string>& error) {
@@ -101,10 +114,10 @@ void ConsentFlow::OnUpdated(const std::optional<std::string>& error) {
         case ConsentStatus::Unknown:
             AnalyticsManager::LogException(
                 std::runtime_error("[AdsManager] Consent form status is unknown after update."));
-            SetStatusProperty("UNKNOWN");
+            SetStatusProperty(USER_PRP_CONSENT_UNKNOWN);
             return RetryLater();
         case ConsentStatus::NotRequired:
-            SetStatusProperty("NOT_REQUIRED");
+            SetStatusProperty(USER_PRP_CONSENT_NOT_REQ);
             SendFirebaseConsentInfo(true);
             return OnSettled.Raise();
         case ConsentStatus::Required:
@@ -117,7 +130,7 @@ void ConsentFlow::OnUpdated(const std::optional<std::string>& error) {
 
 void ConsentFlow::OnFirstFormDismissed(const std::optional<std::string>& error) {
     ScreenCover::Set(ScreenCover::Cause::ConsentForm, false);
-    RecordForm(kOriginAppOpen, error);
+    RecordForm(APP_OPEN, error);
     if (error) return RetryLater();
     OnSettled.Raise();
 }
@@ -132,7 +145,7 @@ void ConsentFlow::OnConsentAlreadyObtained() {
     if (expired) data.UpdateConsentDate(UtcNow());
     if (!expired || personalized) return OnSettled.Raise();
 
-    ShowPrivacyOptionsForm(kOriginAppOpenExpired, [this](const auto&, bool) { OnSettled.Raise(); });
+    ShowPrivacyOptionsForm(APP_OPEN_EXPIRED, [this](const auto&, bool) { OnSettled.Raise(); });
 }
 
 void ConsentFlow::ShowPrivacyOptionsForm(const std::string& origin, FormCallback callback) {
@@ -164,15 +177,15 @@ bool ConsentFlow::RecordForm(const std::string& origin, const std::optional<std:
     const AnalyticsManager& analytics = AnalyticsManager::Instance();
     const LoggerParameter from(AnalyticsParam::ORIGIN, origin);
     if (error) {
-        analytics.LogEvent("CMP_REQUEST", {from, {AnalyticsParam::ERROR, *error}});
+        analytics.LogEvent(EVENT_CMP_REQUEST, {from, {AnalyticsParam::ERROR, *error}});
         return false;
     }
 
-    analytics.LogEvent("CMP_REQUEST", {from});
+    analytics.LogEvent(EVENT_CMP_REQUEST, {from});
     data.UpdateConsentDate(UtcNow());
     data.IncreaseCMPShowCount();
     const bool personalized = IsPersonalizedAdsEnabled();
-    analytics.LogEvent(personalized ? "CMP_REQUEST_RESULT_YES" : "CMP_REQUEST_RESULT_NO", {from});
+    analytics.LogEvent(personalized ? EVENT_CMP_REQUEST_RESULT_YES : EVENT_CMP_REQUEST_RESULT_NO, {from});
     ReportChoice(personalized);
     return personalized;
 }

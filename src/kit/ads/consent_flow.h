@@ -31,7 +31,7 @@ public:
 
     explicit ConsentFlow(Component& host) : host(host) {}
 
-    void Start(ConsentSettings chosen);
+    void HandleCMPConsentAndInitialize(ConsentSettings chosen);
     bool IsConsentRequiredForRewarded() const;
     void ShowPrivacyOptionsForm(const std::string& origin, FormCallback callback);
 
@@ -40,6 +40,7 @@ public:
 
 private:
     Routine GetConsent(double delay);
+    void GatherConsent();
     void RetryLater();
     void OnUpdated(const std::optional<std::string>& error);
     void OnFirstFormDismissed(const std::optional<std::string>& error);

@@ -14,6 +14,7 @@ public:
     static bool IsReady() { return Unit::GetState() == State::Ready; }
     // Gives up the loaded advert.
     static void Destroy() { Unit::SetState(State::None); }
+    static void OnShowFailed() { EndShow(State::ShowFailed); }
 
     virtual void Request() = 0;
 
@@ -36,7 +37,7 @@ protected:
 
     virtual void OnLoaded() { Unit::SetState(State::Ready); }
     virtual void OnClosed() { EndShow(State::None); }
-    virtual void OnFailedToShow() { EndShow(State::ShowFailed); }
+    virtual void OnFailedToShow() { OnShowFailed(); }
 };
 
 }  // namespace quendale

@@ -13,6 +13,7 @@ enum class InterstitialState { None, Requesting, RequestFailed, Ready, Showing, 
 class Interstitial
     : public FullScreenUnit<Interstitial, InterstitialState, ScreenCover::Cause::Interstitial> {
 public:
+    static constexpr auto& OnInterstitialStateChange = OnStateChange;
     // Raised with the unit's code before every try to show. A listener can stop the show with `Destroy`.
     static inline WorldLocal<Event<const std::string&>> OnInterstitialPreShowEvent;
 

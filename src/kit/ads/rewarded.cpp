@@ -31,7 +31,7 @@ void Rewarded::DeliverOutcome() {
     } else if (viewing->ended) {
         CallOnce(viewing->onCancel);
     }
-    if (GetState() == State::Rewarded) SetState(State::None);
+    if (GetState() == State::Rewarded) OnRewardClaimed();
 }
 
 void Rewarded::OnRewarded() {
@@ -46,7 +46,7 @@ void Rewarded::OnClosed() {
 
 void Rewarded::OnFailedToShow() {
     viewing->ended = true;
-    EndShow(State::ShowFailed);
+    OnShowFailed();
 }
 
 void AdMobReward::ShowRewarded() {

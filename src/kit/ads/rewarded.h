@@ -22,6 +22,8 @@ enum class RewardedState {
 // The video that the player chooses to watch for a reward.
 class Rewarded : public FullScreenUnit<Rewarded, RewardedState, ScreenCover::Cause::Rewarded> {
 public:
+    static constexpr auto& OnRewardedStateChange = OnStateChange;
+
     static void Show(std::function<void()> onReward, std::function<void()> onCancel);
     // Calls whichever callback of the latest show has become due. Each runs at most once, and a cancel never
     // follows the reward.
@@ -29,6 +31,7 @@ public:
 
 protected:
     static void OnRewarded();
+    static void OnRewardClaimed() { SetState(State::None); }
 
     virtual bool CanShow() const = 0;
     virtual void ShowRewarded() = 0;

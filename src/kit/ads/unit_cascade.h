@@ -22,6 +22,7 @@ public:
         for (const auto& [key, info] : table) {
             if (info.Code().empty() || info.Source != AdSource::AdMob) continue;
             auto& unit = units[ToLower(key)] = std::make_unique<Adapter>();
+            if (info.IsPremium) Format::SetPremium(true);
             unit->Initialize(info.Code());
         }
     }

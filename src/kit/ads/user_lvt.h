@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/scene/event.h"
 #include "kit/essentials/persistent_data_helper.h"
 
 namespace quendale {
@@ -25,6 +26,9 @@ struct UserLVTChangedData : UserLVTPaidEventData {
     std::int64_t LVT = 0;
     LVT_SOURCE source = LVT_SOURCE::BANNER;
 };
+
+using UserLVTPaidEvent = Event<const UserLVTPaidEventData&>;
+using UserLVTChangedEvent = Event<const UserLVTChangedData&>;
 
 // What the adverts shown to this player have earned in all, in micros.
 struct UserLVT : PersistentDataHelper<UserLVT> {

@@ -19,10 +19,13 @@ Task<HttpResponse> Get(std::string address) {
 
 }  // namespace
 
+const std::string& InternetChecker::Portal() {
+    return Service<ProductSettings>().probeUrl;
+}
+
 void InternetChecker::Start() {
     active = true;
-    const std::string& address = Service<ProductSettings>().probeUrl;
-    if (!address.empty() && !loop.Running()) loop = StartRoutine(CheckLoop(address));
+    if (!Portal().empty() && !loop.Running()) loop = StartRoutine(CheckLoop(Portal()));
 }
 
 Task<std::string> InternetChecker::GetHeader(std::string address, std::string headerName) {
@@ -37,7 +40,7 @@ Task<std::string> InternetChecker::GetHeader(std::string address, std::string he
 
 Task<int> InternetChecker::GetHeaderStatus(std::string address) {
     const HttpResponse response = co_await Get(address);
-    co_return response.status;
+    co_return response.IsHttpError() ? 0 : response.status;
 }
 
 Routine InternetChecker::CheckLoop(std::string address) {

@@ -16,6 +16,12 @@ public:
     // Raised with the new verdict when it changes.
     static inline WorldLocal<Event<InternetChecker&, bool>> OnConnectionStatusChanged;
 
+    // The header in which a portal may name the device's country.
+    static constexpr const char* HeaderName = "X-Country-Code";
+
+    // The address that answers 204; empty when the product has none.
+    static const std::string& Portal();
+
     // False until a probe has succeeded, and for good without a probe address.
     bool HasInternet() const { return online; }
 
@@ -25,13 +31,13 @@ public:
     void Stop() { active = false; }
 
     // One header of the address's reply, or the empty text. Logs the whole head of the reply.
-    static Task<std::string> GetHeader(std::string address, std::string headerName);
+    static Task<std::string> GetHeader(std::string address, std::string headerName = HeaderName);
 
 protected:
     void OnStart() override { Start(); }
 
 private:
-    // 0 when there is no reply.
+    // 0 when there is no reply, or one with an error status.
     static Task<int> GetHeaderStatus(std::string address);
     Routine CheckLoop(std::string address);
 

@@ -6,14 +6,17 @@
 namespace quendale {
 namespace {
 
+void AddToLogResponse(const HttpRequest& request, const Response& response) {
+    if (response.code >= 200 && response.code < 300) return;
+    Log::Warning("TEST_WWW", request.url, std::to_string(response.code), request.body, response.data);
+}
+
 Task<Response> SendAndLog(HttpRequest request) {
     const HttpResponse reply = co_await RoundTrip(request);
     const Response response{.hasError = !reply.Answered() || reply.IsHttpError(),
                             .code = reply.Answered() ? reply.status : -1,
                             .data = reply.body};
-    if (!reply.Succeeded()) {
-        Log::Warning("TEST_WWW", request.url, std::to_string(response.code), request.body, response.data);
-    }
+    AddToLogResponse(request, response);
     co_return response;
 }
 

@@ -151,6 +151,7 @@ TEST(WorkingBoard, WordsCrossAndTouchButNeverOverlapAlongALine) {
     square.PlaceWord(U"ICE", {{0, 0}, Down});
     square.Undo();
     EXPECT_EQ(square.Dump(), "...\nCAT\n...\n");
+    EXPECT_EQ(square.DumpLetterReqs({{2, 0}, UpRight}), "A1");
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ TEST(DeterministicRandom, KeepsItsSequences) {
 using SharedRandom = PuzzleTest;
 
 TEST_F(SharedRandom, StartsOverWhenTheLevelDataIsProcessed) {
-    DeterministicRandom::Shared().ResetSeed(7);
+    DeterministicRandom::ResetSeedTo(0);
+    EXPECT_EQ(DeterministicRandom::Shared().Next(), 1013904223);
     data.ProcessData();
     EXPECT_EQ(DeterministicRandom::Shared().Next(), 920370032);
     EXPECT_EQ(DeterministicRandom::Shared().Next(), 3761641487);

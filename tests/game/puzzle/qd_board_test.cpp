@@ -69,6 +69,27 @@ TEST_F(BoardDescription, DoesNotRetryOnceTheBudgetIsUsed) {
     EXPECT_EQ(generations, 1);
 }
 
+TEST_F(BoardDescription, DoesNotRetryOnceItsTriesTogetherHaveTakenTheBudget) {
+    description.SetGridSize(5);
+    description.SetWords("en", MakeCategory({{"CAT", ""}})->GetWords());
+    description.GenerateBoard();
+    BoardCreator::Stop();
+    Wait(2.1);
+    description.OnBoardCreated(std::make_shared<Board>(Board{.words = {"CAT"}}));
+    EXPECT_TRUE(description.IsGenerated());
+}
+
+TEST_F(BoardDescription, AsksAgainWhenTheGeneratorDeliveredNothing) {
+    description.SetGridSize(5);
+    description.SetWords("en", MakeCategory({{"CAT", ""}})->GetWords());
+    description.GenerateBoard();
+    BoardCreator::Stop();
+    description.OnBoardCreated(nullptr);
+    FinishGeneration();
+    EXPECT_TRUE(log.Has("Exception IsAGoodBoard: "));
+    EXPECT_TRUE(description.IsGenerated());
+}
+
 TEST_F(BoardDescription, ShowsWordsAsSpelledAndHoldsEachOnce) {
     description.SetGridSize(8);
     description.SetWords(

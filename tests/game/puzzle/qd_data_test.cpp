@@ -193,9 +193,22 @@ TEST_F(Campaign, AChunkIsTheSameWheneverItIsBuilt) {
         EXPECT_EQ(data.GetChunk(index)->PrintChunk(), first[index]);
     EXPECT_THAT(log.Lines(console::Level::Error), IsEmpty());
 
-    data.WriteChunkListing(2);
+    data.RunTest2(2);
     EXPECT_EQ(ReadFile(dataFolder / "new_chunks.txt"), first[0] + first[1]);
     EXPECT_THAT(first[0], StartsWith("[0][0] Chunk - Animals\n  [0][0_0] CAT DOG LION\n"));
+}
+
+TEST_F(Campaign, OtherWordsAreAnErrorOnlyUnderTheSameLanguage) {
+    const auto level = data.GetLevel(3);
+    const QDWords underEnglish = level->GetWords("en");
+    SetLanguage("de");
+    data.GetLevel(3);
+    EXPECT_NE(level->GetWords("en"), underEnglish);
+    EXPECT_THAT(log.Lines(console::Level::Error), IsEmpty());
+
+    ++level->wordCount;
+    data.GetLevel(3);
+    EXPECT_THAT(log.Lines(console::Level::Error), ElementsAre(StartsWith("Diff Word Generation: ")));
 }
 
 TEST_F(Campaign, BeyondThePoolLevelsAreLargeAndDrawFromTheirOwnIndex) {

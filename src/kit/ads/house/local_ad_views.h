@@ -10,12 +10,14 @@
 
 namespace quendale {
 
+using OnAdClickedEvent = std::function<void(const std::string& linkName)>;
+// The format is "Interstitial" or "Banner".
+using OnAdShownEvent = std::function<void(const std::string& format)>;
+
 // Who wants to know about house adverts. Either may be left empty.
 struct LocalAdListeners {
-    // With the link's name.
-    std::function<void(const std::string&)> onClicked;
-    // With "Interstitial" or "Banner".
-    std::function<void(const std::string&)> onShown;
+    OnAdClickedEvent onClicked;
+    OnAdShownEvent onShown;
 };
 
 // Shows the picture of a house advert, and opens its store page when tapped.

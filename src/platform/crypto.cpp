@@ -95,7 +95,7 @@ std::optional<std::string> DecodeBase64(std::string_view text) {
     }
     std::string bytes(digits.size() / 4 * 3, '\0');
     if (EVP_DecodeBlock(Out(bytes), In(digits), Size(digits)) < 0) return std::nullopt;
-    bytes.resize(bytes.size() - padding);
+    bytes.erase(bytes.size() - padding);
     return bytes;
 }
 

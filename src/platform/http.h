@@ -39,7 +39,7 @@ struct HttpRequest {
     // In real time, for the whole exchange. Zero leaves the limit to the caller.
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
     // A longer reply fails the exchange.
-    std::size_t maxReplyBytes = 1024 * 1024;
+    std::size_t maxReplyBytes = std::size_t{1024} * 1024;
     // A file that can be read answers with status 200.
     FileUrls fileUrls = FileUrls::Refused;
 };

@@ -19,10 +19,12 @@ namespace quendale {
 // A world with all that a host provides and the local services, on a scripted network. The members below
 // are the services themselves, and last through a restart.
 class ServicesTest : public WorldTest {
-protected:
-    ServicesTest() { ProvideServices(); }
+public:
     // The world goes first, while the members that it refers to are still there.
     ~ServicesTest() override { world.reset(); }
+
+protected:
+    ServicesTest() { ProvideServices(); }
 
     void Restart();
 

@@ -35,6 +35,10 @@ public:
     // `action` runs once, however the player leaves the panel.
     void ShowAppRater(std::function<void()> action);
 
+    // Only some phones must ask for the permission to track; here there is nothing to ask.
+    static void CheckForIDFA() {}
+    static void RequestIDFA() {}
+
     static void ContactUs();
     static void ShareApp();
     // With a picture of the screen. Does nothing while the last one is still under way.

@@ -19,7 +19,7 @@ public:
         auto voice = std::make_unique<TimedVoice>();
         voice->clip = clip.file.stem();
         voice->loop = loop;
-        voices.push_back(*voice);
+        voices.emplace_back(*voice);
         return voice;
     }
 

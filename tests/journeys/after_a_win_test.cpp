@@ -2,7 +2,7 @@
 
 #include "game/app/controller.h"
 #include "support/game/board_moves.h"
-#include "support/game/game_test.h"
+#include "support/game/campaign_test.h"
 #include "support/game/past_games.h"
 #include "support/loopback/loopback_backend.h"
 
@@ -14,13 +14,12 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-class AfterAWin : public GameTest {
+class AfterAWin : public CampaignTest {
 protected:
     void OpenTheFirstLevel() {
         Start();
-        Tap("campaignButton");
-        WaitForScreen("CAMPAIGN");
-        TapText("1");
+        OpenMap();
+        StartLevel(1);
     }
 
     // Five wins are on record, two of them from this session, when the next board is solved.
@@ -28,8 +27,7 @@ protected:
         StoreWins(dataFolder.Path(), {{.count = 3}});
         OpenTheFirstLevel();
         for (int win = 4; win <= 5; ++win) {
-            SolveBoard(Game());
-            WaitForPopup("FINISH");
+            Win();
             Tap("UIFinishPopUp/*/nextButton");
             WaitForPopup("");
         }
@@ -53,8 +51,7 @@ protected:
 
     std::vector<std::string> RatingEvents() const {
         std::vector<std::string> actions;
-        for (const auto& event : Journal({{"service", "firebase"}, {"name", "APP_RATER"}}))
-            actions.push_back(event["params"].value("action", ""));
+        for (const auto& event : Events("APP_RATER")) actions.push_back(event["params"].value("action", ""));
         return actions;
     }
 

@@ -11,8 +11,6 @@ namespace {
 
 class CampaignJourney : public CampaignTest {
 protected:
-    int CoinsShown() { return std::stoi(TextOf("UICoins/*/coinsText")); }
-
     void ScrollToTheStart() {
         ScrollUntil([&] { return TextsOf("levelText1").at(0) == "1"; }, -2);
     }

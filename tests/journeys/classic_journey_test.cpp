@@ -15,7 +15,7 @@ TEST_F(ClassicJourney, ABoughtCategoryIsWonAtEachDifficultyAndStaysUnlocked) {
     TapText("Unlock");
     Wait(2);
     EXPECT_EQ(TextOf("UIMenuContainer/*/coinsText"), "41");
-    EXPECT_EQ(Journal({{"service", "firebase"}, {"name", "category_unlock"}}).size(), 1);
+    EXPECT_EQ(Events("category_unlock").size(), 1);
 
     for (const auto& [difficulty, side] :
          {std::pair{"Beginner", 6}, {"Easy", 8}, {"Medium", 10}, {"Hard", 13}}) {
@@ -25,17 +25,14 @@ TEST_F(ClassicJourney, ABoughtCategoryIsWonAtEachDifficultyAndStaysUnlocked) {
         WaitForPlay(Game());
         EXPECT_EQ(ReadBoard(Game()).cells.size(), side * side);
 
-        SolveBoard(Game());
-        WaitForPopup("FINISH");
+        Win();
         EXPECT_EQ(TextOf("UIFinishPopUp/*/categoryText"), "Music");
         EXPECT_EQ(TextOf("UIFinishPopUp/*/difficultyText"), difficulty);
-        Tap("UIFinishPopUp/*/cancelButton");
-        WaitForScreen("CLASSIC");
+        Enter("UIFinishPopUp/*/cancelButton", "CLASSIC");
     }
 
     Restart();
-    Tap("classicButton");
-    WaitForScreen("CLASSIC");
+    Enter("classicButton", "CLASSIC");
     EXPECT_THAT(TextsOf("categoryUnlockedText"), testing::Contains("Music"));
     EXPECT_EQ(TextOf("UIMenuContainer/*/coinsText"), "41");
 }

@@ -2,7 +2,7 @@
 
 #include "game/config/settings_manager.h"
 #include "support/game/board_moves.h"
-#include "support/game/mode_test.h"
+#include "support/game/game_test.h"
 #include "support/scoped_variable.h"
 
 namespace quendale {
@@ -10,20 +10,14 @@ namespace {
 
 using namespace testing;
 
-class DailyJourney : public ModeTest {
+class DailyJourney : public GameTest {
 protected:
-    void OpenChallenges() {
-        Tap("dailyButton");
-        WaitForScreen("DAILY");
-    }
-
     void ClearTheDay() {
         // So many wins in a row would bring up the rating panel.
         SettingsManager::Instance().AppRaterShown = true;
         Tap("UIDailyItem/*/button");
         for (const char* difficulty : {"Beginner", "Easy", "Medium"}) {
-            SolveBoard(Game());
-            WaitForPopup("FINISH");
+            Win();
             EXPECT_EQ(TextOf("UIFinishPopUp/*/difficultyText"), difficulty);
             Tap("nextButton");
         }
@@ -32,7 +26,6 @@ protected:
     }
 
     std::vector<std::string> Rows() { return TextsOf("buttonLabel"); }
-    std::string Counter() { return TextOf("coinsText"); }
 
     // Starts the game at that time and collects with the popup's main button. Returns the coins it paid.
     int CollectAt(std::string_view time) {
@@ -53,7 +46,7 @@ protected:
 
 TEST_F(DailyJourney, ClearsAllFourForFiftyCoinsAndFindsThemResetAMonthOnAndTheNextDay) {
     Start();
-    OpenChallenges();
+    Enter("dailyButton", "DAILY");
     EXPECT_THAT(Rows(), ElementsAre("Time attack"));
     EXPECT_THAT(TextsOf("difficultyText2"), ElementsAre("Easy", "Medium", "Hard"));
 
@@ -61,25 +54,23 @@ TEST_F(DailyJourney, ClearsAllFourForFiftyCoinsAndFindsThemResetAMonthOnAndTheNe
     EXPECT_THAT(Rows(), AllOf(SizeIs(4), Each("Cleared")));
     EXPECT_FALSE(CanTap("UIDailyItem/*/button"));
     EXPECT_EQ(TextOf("nextStepText"), "New challenges in");
-    EXPECT_EQ(Counter(), "101");
+    EXPECT_EQ(CoinsShown(), 101);
     WaitUntil([&] { return SeesText("+50"); });
-    EXPECT_EQ(Counter(), "151");
-    EXPECT_EQ(EventCount("daily_collected"), 1);
+    EXPECT_EQ(CoinsShown(), 151);
+    EXPECT_EQ(Events("daily_collected").size(), 1);
 
     Restart();
-    OpenChallenges();
+    Enter("dailyButton", "DAILY");
     EXPECT_THAT(Rows(), SizeIs(4));
 
     StartAt("2026-04-14T10:00:00");
-    OpenChallenges();
+    Enter("dailyButton", "DAILY");
     EXPECT_THAT(Rows(), ElementsAre("Time attack"));
     ClearTheDay();
     // Leaving before the coins have flown leaves no stale balance behind.
-    Tap("UIMenuContainer/*/coinsButton");
-    WaitForScreen("COINS");
+    Enter("UIMenuContainer/*/coinsButton", "COINS");
     EXPECT_EQ(TextOf("UIMenuContainer/*/coinsButton"), "201");
-    Tap("backButton");
-    WaitForScreen("DAILY");
+    Enter("backButton", "DAILY");
 
     SetClock("2026-04-14T23:59:58");
     Wait(1.5);
@@ -101,7 +92,7 @@ TEST_F(DailyJourney, CollectsSevenDaysInARowThenMissesOne) {
     StartAt("2026-03-11T00:01:00");
     WaitForPopup("DAILY_REWARD");
     EXPECT_EQ(ReadyDay(), "1");
-    EXPECT_EQ(Counter(), "311");
+    EXPECT_EQ(CoinsShown(), 311);
 }
 
 TEST_F(DailyJourney, OnlyTodaysTileCollectsAndTheOpenPopupFollowsTheDays) {
@@ -116,7 +107,7 @@ TEST_F(DailyJourney, OnlyTodaysTileCollectsAndTheOpenPopupFollowsTheDays) {
     TapDay(1);
     TapDay(2);
     Wait(3);
-    EXPECT_EQ(Counter(), "111");
+    EXPECT_EQ(CoinsShown(), 111);
     EXPECT_EQ(ReadyDay(), "");
     EXPECT_EQ(TextOf("UIDailyRewardPopup/*/closeButton"), "Back");
     EXPECT_THAT(RewardTimer(), StartsWith("Next reward in 13:59:"));
@@ -135,7 +126,7 @@ TEST_F(DailyJourney, MidnightIsTheCalendarsWhenTheClocksChange) {
 
     // 29 March has 23 hours.
     CollectAt("2026-03-29T00:30:00");
-    OpenChallenges();
+    Enter("dailyButton", "DAILY");
     EXPECT_THAT(TextOf("UIDailyScreen/timerText"), StartsWith("22:29:"));
     EXPECT_EQ(CollectAt("2026-03-30T00:01:00"), 10);
 
@@ -156,7 +147,7 @@ TEST_F(DailyJourney, MidnightIsTheCalendarsWhenTheClocksChange) {
 TEST_F(DailyJourney, ADayWithoutAMidnightBeginsWithTheJump) {
     const ScopedVariable zone("TZ", "CST5CDT,M3.2.0/0,M11.1.0/1");
     StartAt("2026-03-07T23:30:00");
-    OpenChallenges();
+    Enter("dailyButton", "DAILY");
     EXPECT_THAT(TextOf("UIDailyScreen/timerText"), StartsWith("00:29:"));
     Quit();
 }

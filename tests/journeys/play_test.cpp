@@ -4,7 +4,7 @@
 
 #include "game/wallet/coins_manager.h"
 #include "support/game/board_moves.h"
-#include "support/game/game_test.h"
+#include "support/game/campaign_test.h"
 
 namespace quendale {
 namespace {
@@ -12,19 +12,13 @@ namespace {
 using testing::IsEmpty;
 using testing::SizeIs;
 
-class Playing : public GameTest {
+class Playing : public CampaignTest {
 protected:
-    void PlayFirstLevel() {
-        Tap("campaignButton");
-        WaitForScreen("CAMPAIGN");
-        TapText("1");
-        WaitForPlay(Game());
-    }
-
     void StartWithCoins(int coins) {
         Start();
-        CoinsManager::Instance().AddCoins(coins - CoinsManager::Instance().GetAvailableCoins());
-        PlayFirstLevel();
+        CoinsManager::Instance().AddCoins(coins - Coins());
+        OpenMap();
+        StartLevel(1);
     }
 
     // Once the counter has come to rest.
@@ -63,8 +57,7 @@ TEST_F(Playing, RunsOutOfTimeAndTriesAgain) {
     WaitForPlay(Game());
     EXPECT_EQ(TextOf("timerText"), limit);
     EXPECT_THAT(ReadBoard(Game()).foundWords, IsEmpty());
-    SolveBoard(Game());
-    WaitForPopup("FINISH");
+    Win();
 }
 
 TEST_F(Playing, BuysEachHint) {
@@ -74,7 +67,9 @@ TEST_F(Playing, BuysEachHint) {
     Tap("letterHintButton");
     EXPECT_EQ(Balance(), "170");
     const Vec2 mark = FlipY(World::Current().FindObject("letterParticles")->Transform().WorldPosition());
-    EXPECT_TRUE(std::ranges::any_of(board.openWords, [&](const std::string& word) { return (board.Find(word)->from - mark).Length() < 1; }));
+    EXPECT_TRUE(std::ranges::any_of(board.openWords, [&](const std::string& word) {
+        return (board.Find(word)->from - mark).Length() < 1;
+    }));
 
     Tap("fanHintButton");
     EXPECT_EQ(Balance(), "130");
@@ -86,7 +81,7 @@ TEST_F(Playing, BuysEachHint) {
     Wait(1);
     EXPECT_THAT(ReadBoard(Game()).foundWords, SizeIs(3));
     EXPECT_EQ(TextOf("UIGameScreen/*/coinsText"), "70");
-    EXPECT_THAT(Journal({{"service", "firebase"}, {"name", "game_action"}}), SizeIs(3));
+    EXPECT_THAT(Events("game_action"), SizeIs(3));
 }
 
 TEST_F(Playing, ShortOfCoinsGoesOnAfterEveryAnswer) {
@@ -109,8 +104,7 @@ TEST_F(Playing, ShortOfCoinsGoesOnAfterEveryAnswer) {
     TapText("Get coins");
     WaitForScreen("COINS");
     Wait(10);
-    Tap("backButton");
-    WaitForScreen("GAME");
+    Enter("backButton", "GAME");
     EXPECT_EQ(TextOf("timerText"), left);
     EXPECT_TRUE(ClockMoves());
     EXPECT_EQ(Balance(), "29");
@@ -147,8 +141,7 @@ TEST_F(Playing, PausesRestartsAndLeaves) {
     EXPECT_TRUE(ClockMoves());
     EXPECT_EQ(Letters(), first);
 
-    Tap("UIGameScreen/*/settingsButton");
-    WaitForScreen("SETTINGS");
+    Enter("UIGameScreen/*/settingsButton", "SETTINGS");
     Tap("backButton");
     EXPECT_TRUE(ClockMoves());
     EXPECT_THAT(ReadBoard(Game()).foundWords, SizeIs(1));
@@ -178,8 +171,7 @@ TEST_F(Playing, PausesRestartsAndLeaves) {
     WaitForScreen("CAMPAIGN");
     TapText("2");
     WaitForPlay(Game());
-    Tap("homeButton");
-    WaitForScreen("MAIN");
+    Enter("homeButton", "MAIN");
     Wait(300);
     EXPECT_EQ(Popup(), "");
 }
@@ -205,11 +197,12 @@ TEST_F(Playing, TheBannerCoversNothingAndLeavesWithTheBoard) {
     StartWithCoins(100);
     WaitUntil([] { return World::Current().FindObject("PlaceholderBanner") != nullptr; }, 30, "the banner");
     Wait(1);
-    const Rect banner = FlipY(World::Current().FindObject("PlaceholderBanner")->Child(0).Transform().WorldRect());
-    for (const ViewNode& node : FindAll("UIGameScreen/*")) EXPECT_FALSE(node.rect.Overlaps(banner)) << node.path;
+    const Rect banner =
+        FlipY(World::Current().FindObject("PlaceholderBanner")->Child(0).Transform().WorldRect());
+    for (const ViewNode& node : FindAll("UIGameScreen/*"))
+        EXPECT_FALSE(node.rect.Overlaps(banner)) << node.path;
 
-    Tap("homeButton");
-    WaitForScreen("MAIN");
+    Enter("homeButton", "MAIN");
     EXPECT_FALSE(Sees("PlaceholderBanner/*"));
 }
 

@@ -2,7 +2,6 @@
 
 #include "game/config/settings_manager.h"
 #include "game/play/game_manager.h"
-#include "game/progress/statistics_manager.h"
 #include "support/game/board_moves.h"
 #include "support/game/game_test.h"
 
@@ -17,7 +16,7 @@ protected:
     void SetUp() override {
         Start();
         SettingsManager::Instance().ShowedPushPermission = true;
-        startingCoins = std::stoi(TextOf("UICoins/*/coinsText"));
+        startingCoins = CoinsShown();
         Quit();
     }
 
@@ -37,8 +36,7 @@ protected:
     }
 
     void ExpectGain(int gain) {
-        const std::string coins = std::to_string(startingCoins + gain);
-        WaitUntil([&] { return TextOf("UICoins/*/coinsText") == coins; }, kUsualPatience, coins);
+        WaitUntil([&] { return CoinsShown() == startingCoins + gain; }, kUsualPatience, "the coins");
     }
 
     int startingCoins = 0;
@@ -59,22 +57,19 @@ TEST_F(Pushes, AMessageAtStartUpIsPlayedAndPaysForItsFirstSolveOnly) {
     WaitForPlay(Game());
     Wait(90);
     SolveBoard(Game(), {"HELLO", "BIG", "WORLD"});
-    Tap("cancelButton");
-    WaitForScreen("MESSAGE_RECEIVED");
+    Enter("cancelButton", "MESSAGE_RECEIVED");
     EXPECT_EQ(TextOf("solutionTimeText"), best);
     ExpectGain(10);
-    EXPECT_EQ(StatisticsManager::Instance()->StatsData()._TotalGamesWon, 2);
+    EXPECT_EQ(AllTime()._TotalGamesWon, 2);
 
     Restart();
     Tap("messageButton");
     Tap("receivedButton");
     Tap("UIMessageItem/messageButton");
     SolveBoard(Game(), {"HELLO", "BIG", "WORLD"});
-    Tap("nextButton");
-    WaitForScreen("MESSAGE_CREATE");
+    Enter("nextButton", "MESSAGE_CREATE");
     ExpectGain(10);
-    Tap("backButton");
-    WaitForScreen("MESSAGE");
+    Enter("backButton", "MESSAGE");
 }
 
 TEST_F(Pushes, AMessageInMidGameReplacesTheGameAndStaysMaskedUntilSolved) {
@@ -83,10 +78,9 @@ TEST_F(Pushes, AMessageInMidGameReplacesTheGameAndStaysMaskedUntilSolved) {
     Push(Data({{"MESSAGE", "left unread"}}));
     Push(Data({{"MESSAGE", "read this"}}));
     SolveBoard(Game(), {"READ", "THIS"});
-    Tap("cancelButton");
-    WaitForScreen("MESSAGE_RECEIVED");
+    Enter("cancelButton", "MESSAGE_RECEIVED");
     ExpectGain(10);
-    EXPECT_EQ(StatisticsManager::Instance()->StatsData()._TotalGamesWon, 1);
+    EXPECT_EQ(AllTime()._TotalGamesWon, 1);
     EXPECT_THAT(TextsOf("messageSolvedText"), ElementsAre("READ THIS"));
     EXPECT_THAT(TextsOf("messageUnsolvedText"), ElementsAre("L*** U*****"));
 
@@ -121,13 +115,13 @@ TEST_F(Pushes, ACategoryAtStartUpIsOpenedInTheClassicList) {
 
 TEST_F(Pushes, AScreenOrCategoryInMidGameCancelsTheGame) {
     Start();
-    for (const auto& [data, screen] : {std::pair{Json{{"SCREEN", "settings"}}, "SETTINGS"}, {Json{{"CATEGORY", "2"}}, "CLASSIC"}}) {
+    for (const auto& [data, screen] :
+         {std::pair{Json{{"SCREEN", "settings"}}, "SETTINGS"}, {Json{{"CATEGORY", "2"}}, "CLASSIC"}}) {
         BeginADailyGame();
         Push(Data(data));
         WaitForScreen(screen);
         EXPECT_FALSE(GameManager::Instance().IsGameInProgress());
-        Tap("backButton");
-        WaitForScreen("MAIN");
+        Enter("backButton", "MAIN");
     }
 }
 

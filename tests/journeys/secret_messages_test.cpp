@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "game/progress/statistics_manager.h"
 #include "support/game/board_moves.h"
 #include "support/game/game_test.h"
 
@@ -11,11 +10,6 @@ using testing::ElementsAre;
 
 class SecretMessages : public GameTest {
 protected:
-    void Enter(std::string_view button, std::string_view screen) {
-        Tap(button);
-        WaitForScreen(screen);
-    }
-
     void StartInComposer() {
         Start();
         Enter("messageButton", "MESSAGE");
@@ -46,7 +40,7 @@ protected:
     }
 
     std::string TakeToast() {
-        const std::string text = TextOf("UIMessagePanel/*/text");
+        const std::string text = Toast();
         Tap("UIMessagePanel/backgroundButton");
         Wait(0.5);
         return text;
@@ -74,7 +68,7 @@ TEST_F(SecretMessages, AreComposedTestedSavedSortedAndDeletedAcrossRestarts) {
     WaitForScreen("MESSAGE_CREATE");
     EXPECT_EQ(Popup(), "");
     EXPECT_EQ(TextOf("coinsText"), coins);
-    EXPECT_EQ(StatisticsManager::Instance()->StatsData()._TotalGamesWon, 0);
+    EXPECT_EQ(AllTime()._TotalGamesWon, 0);
 
     // The second save of a visit replaces the first.
     Save();
@@ -117,7 +111,10 @@ TEST_F(SecretMessages, TheComposerKeepsToItsLimitsAndSaysWhyAPhraseCannotBeHidde
     EXPECT_FALSE(Sees("UIMessagePanel/*/text"));
 
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"to be", "more than 2 letters"}, {"a!?", "Punctuation"}, {"2026", "Numbers"}, {"  ", "Add a word of up to 13"},
+        {"to be", "more than 2 letters"},
+        {"a!?", "Punctuation"},
+        {"2026", "Numbers"},
+        {"  ", "Add a word of up to 13"},
         {std::string(90, 'w'), "can have up to 13"},
     };
     for (const auto& [phrase, complaint] : cases) {

@@ -28,11 +28,6 @@ std::vector<std::string> GermanWords() {
 
 class SettingsJourney : public CampaignTest {
 protected:
-    void OpenSettings() {
-        Tap("settingsButton");
-        WaitForScreen("SETTINGS");
-    }
-
     void LeaveSettings() { Tap("UIMenuContainer/*/backButton"); }
 
     std::vector<float> SwitchPositions() {
@@ -45,7 +40,7 @@ protected:
     // Each as "PROPERTY=value".
     std::vector<std::string> ReportedChanges() const {
         std::vector<std::string> changes;
-        for (const auto& line : Journal({{"service", "firebase"}, {"name", "settings"}})) {
+        for (const auto& line : Events("settings")) {
             changes.push_back(line["params"].value("property", "") + "=" + line["params"].value("value", ""));
         }
         return changes;
@@ -54,7 +49,7 @@ protected:
 
 TEST_F(SettingsJourney, EveryChangeIsReportedAndOutlivesARestart) {
     Start();
-    OpenSettings();
+    Enter("settingsButton", "SETTINGS");
     EXPECT_THAT(SwitchPositions(), ElementsAre(0, 1, 1, 1, 1, 1));
     Tap("UIBackgroundItem/button");
     const Rect slider = Node("gridSlider").rect;
@@ -74,7 +69,7 @@ TEST_F(SettingsJourney, EveryChangeIsReportedAndOutlivesARestart) {
     Win();
 
     Restart();
-    OpenSettings();
+    Enter("settingsButton", "SETTINGS");
     EXPECT_EQ(TextOf("sideText"), "Einstellungen");
     EXPECT_EQ(TextOf("languageText"), "Deutsch");
     EXPECT_THAT(SwitchPositions(), ElementsAre(1, 0, 0, 0, 0, 0));
@@ -95,10 +90,9 @@ TEST_F(SettingsJourney, TheFirstStartStoresTheLanguageOfTheDevice) {
 
 TEST_F(SettingsJourney, LabelsFollowTheThemeAndTheLanguageInTheNextFrame) {
     Start();
-    Tap("classicButton");
-    WaitForScreen("CLASSIC");
+    Enter("classicButton", "CLASSIC");
     LeaveSettings();
-    OpenSettings();
+    Enter("settingsButton", "SETTINGS");
 
     const Label& title = Node("sideText").object->Require<Label>();
     EXPECT_EQ(title.GetColor(), Color::Hex(0x22303C));
@@ -113,8 +107,7 @@ TEST_F(SettingsJourney, LabelsFollowTheThemeAndTheLanguageInTheNextFrame) {
     // So do those that were out of sight at the time.
     Tap("UILanguagePopup/*/cancelButton");
     LeaveSettings();
-    Tap("classicButton");
-    WaitForScreen("CLASSIC");
+    Enter("classicButton", "CLASSIC");
     EXPECT_EQ(TextsOf("categoryUnlockedText").front(), "Tiere");
     EXPECT_EQ(Node("categoryUnlockedText").object->Require<Label>().GetColor(), Color::Hex(0xEAF0F4));
 }
@@ -123,8 +116,7 @@ TEST_F(SettingsJourney, TheLanguageCannotChangeUnderAGameInProgress) {
     Start();
     OpenMap();
     StartLevel(1);
-    Tap("UIGameScreen/*/settingsButton");
-    WaitForScreen("SETTINGS");
+    Enter("UIGameScreen/*/settingsButton", "SETTINGS");
     EXPECT_FALSE(Sees("languageButton"));
 
     Tap("darkModeButton");

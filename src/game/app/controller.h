@@ -72,7 +72,7 @@ private:
 
     std::optional<quendale::ConfigData> config;
     std::function<void()> appRaterAction;
-    RoutineHandle victoryShare;
+    RoutineHandle _Sharing;
 };
 
 }  // namespace quendale

@@ -101,7 +101,7 @@ void Controller::ShareApp() {
 }
 
 void Controller::ShareVictoryScreen(const std::string& timeText) {
-    if (!victoryShare.Running()) victoryShare = StartRoutine(ShareVictory(timeText));
+    if (!_Sharing.Running()) _Sharing = StartRoutine(ShareVictory(timeText));
 }
 
 Routine Controller::ShareVictory(std::string timeText) {

@@ -38,11 +38,13 @@ constexpr std::array<Destination, 5> kDestinations{{
 // There will be no way back to the board. A game that has just ended gives up the popup that was to follow.
 void AbandonGame() {
     GameManager& game = GameManager::Instance();
-    if (game.IsGameInProgress() || ScreenManager::Instance().GetCurrentScreen() == SCREENS::GAME) game.CancelGame();
+    if (game.IsGameInProgress() || ScreenManager::Instance().GetCurrentScreen() == SCREENS::GAME)
+        game.CancelGame();
 }
 
 // The value in a link of the form base + path + "?x=" + value, up to any further parameter or fragment.
-std::optional<std::string> LinkValue(std::string_view url, std::string_view path, std::string_view parameter) {
+std::optional<std::string> LinkValue(std::string_view url, std::string_view path,
+                                     std::string_view parameter) {
     const std::string head = fmt::format("{}{}{}", Macros::DeepLinkBase(), path, parameter);
     if (!url.starts_with(head)) return std::nullopt;
     url.remove_prefix(head.size());
@@ -74,7 +76,8 @@ void DeeplinkManager::ProcessPushData(const PushData& data) {
 void DeeplinkManager::ProcessScreen(const std::string& name) {
     console::Info("ProcessScreen: {}", name);
     const auto destination = std::ranges::find(kDestinations, ToLower(name), &Destination::name);
-    if (destination == kDestinations.end()) return Service<CrashReportService>().Log("WRONG SCREEN DEEPLINK: " + name);
+    if (destination == kDestinations.end())
+        return Service<CrashReportService>().Log("WRONG SCREEN DEEPLINK: " + name);
     AbandonGame();
     (ScreenManager::Instance().*destination->open)();
 }
@@ -87,35 +90,56 @@ void DeeplinkManager::ProcessCoins(std::string_view amountText) {
     // An open popup takes no new values, so an earlier gift makes way.
     if (screens.GetCurrentPopup() == POPUPS::REWARDED_COINS) screens.ClosePopup(true);
     const int transaction = CoinsManager::Instance().AddCoins(amount);
-    screens.Show(POPUPS::REWARDED_COINS, {amount, transaction, Localized("COINS_PUSH_REWARD")});
+    screens.Show(POPUPS::REWARDED_COINS, {amount, transaction, Localized("COINS_PUSH_REWARD")}, OnPopupClose);
 }
 
 void DeeplinkManager::ProcessCategory(const std::string& id) {
     AbandonGame();
     ScreenManager::Instance().GoToClassic();
     const auto open = [id] {
-        if (ScreenManager::Instance().GetCurrentScreen() == SCREENS::CLASSIC) UIClassicItem::openCategory->Raise(id);
+        if (ScreenManager::Instance().GetCurrentScreen() == SCREENS::CLASSIC)
+            UIClassicItem::openCategory->Raise(id);
     };
     ComponentExt::DelayedInvoke(*this, open, kOpenCategoryDelay);
 }
 
 void DeeplinkManager::ProcessDeeplink(const std::string& url) {
-    using namespace Macros;
     if (receivedLinks.contains(url)) {
-        console::Error("link received for the second time in the same session: {}\nShould be discarded?", url);
+        console::Error("link received for the second time in the same session: {}\nShould be discarded?",
+                       url);
         return;
     }
     console::Info("Received dynamic link: {}", url);
+    ProcessLink_message(url);
+    ProcessLink_Screen(url);
+    ProcessLink_Coins(url);
+}
 
-    if (const auto cipherText = LinkValue(url, DeepLinkMessage, DeepLinkMessageArgs)) {
-        receivedLinks.insert(url);
-        MessageManager::Instance().DeepLinkMessage(Decrypt(*cipherText));
-    } else if (const auto screen = LinkValue(url, DeepLinkScreen, DeepLinkScreenArgs)) {
-        ProcessScreen(*screen);
-    } else if (const auto amount = LinkValue(url, DeepLinkCoins, DeepLinkCoinsArgs)) {
-        receivedLinks.insert(url);
-        ProcessCoins(*amount);
-    }
+void DeeplinkManager::ProcessLink_message(const std::string& url) {
+    const auto cipherText = LinkValue(url, Macros::DeepLinkMessage, Macros::DeepLinkMessageArgs);
+    if (!cipherText) return;
+    receivedLinks.insert(url);
+    MessageManager::Instance().DeepLinkMessage(Decrypt(*cipherText));
+}
+
+void DeeplinkManager::ProcessLink_Screen(const std::string& url) {
+    if (const auto name = LinkValue(url, Macros::DeepLinkScreen, Macros::DeepLinkScreenArgs))
+        ProcessScreen(*name);
+}
+
+void DeeplinkManager::ProcessLink_Coins(const std::string& url) {
+    const auto amount = LinkValue(url, Macros::DeepLinkCoins, Macros::DeepLinkCoinsArgs);
+    if (!amount) return;
+    receivedLinks.insert(url);
+    ProcessCoins(*amount);
+}
+
+void DeeplinkManager::UpdateDebug(int functionKey) {
+    using namespace Macros;
+    if (functionKey == 1) ProcessDeeplink(CreateMessageURL("See you soon"));
+    if (functionKey == 2) ProcessDeeplink(DeepLinkBase() + DeepLinkScreen + DeepLinkScreenArgs + "daily");
+    if (functionKey == 3) ProcessDeeplink(DeepLinkBase() + DeepLinkCoins + DeepLinkCoinsArgs + "50");
+    if (functionKey == 4) ProcessPushData({{FirebaseMacros::PUSH_CATEGORY, "20"}});
 }
 
 std::string DeeplinkManager::CreateMessageURL(std::string_view text) {

@@ -10,11 +10,12 @@
 namespace quendale {
 
 std::string PrizeData::ToText() const {
-    return fmt::format("{};{};{};{}", ID, previousChunk, reward, collected ? "True" : "False");
+    return fmt::format("{1}{0}{2}{0}{3}{0}{4}", splitter_fields, ID, previousChunk, reward,
+                       collected ? "True" : "False");
 }
 
 std::optional<PrizeData> PrizeData::FromText(std::string_view text) {
-    const std::vector<std::string> pieces = Split(text, ';');
+    const std::vector<std::string> pieces = Split(text, splitter_fields);
     if (pieces.size() != 4) return std::nullopt;
     return PrizeData{.ID = pieces[0],
                      .previousChunk = ParseInt(pieces[1]).value_or(0),

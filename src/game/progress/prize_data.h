@@ -11,6 +11,8 @@ namespace quendale {
 
 // The trophy or checkpoint that follows a campaign chunk.
 struct PrizeData {
+    static constexpr char splitter_fields = ';';
+
     std::string ID;
     int previousChunk = 0;
     int reward = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "game/config/firebase_macros.h"
@@ -199,7 +201,7 @@ int ProgressManager::MigrateData(int currentChunkIndex) {
     statistics.UpdateCategoryData();
     console::Error("Migrate Data");
 
-    int coins = 0;
+    std::int64_t coins = 0;
     for (int chunk = 0; statistics.IsLoaded() && chunk <= currentChunkIndex; ++chunk) {
         const auto [first, last] = LevelData().GetChunk(chunk)->GetLevelStartEnd();
         if (const auto trophy = ShouldHaveTrophyPrize(first, last)) {
@@ -214,7 +216,7 @@ int ProgressManager::MigrateData(int currentChunkIndex) {
     NoteRecord();
     ComponentExt::DelayedInvoke(
         *this, [] { SaveManager::Instance()->ForceSaveNow(); }, kMigrationSaveDelay);
-    return coins;
+    return static_cast<int>(std::clamp<std::int64_t>(coins, 0, std::numeric_limits<int>::max()));
 }
 
 Json ProgressManager::Save() const {

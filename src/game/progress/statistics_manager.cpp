@@ -27,10 +27,10 @@ std::string CategoryOfBoard(const std::string& boardID) {
 }  // namespace
 
 void StatisticsManager::Init() {
-    statsData = StatisticsData::Load(StatisticsData::kRecordName);
-    statsData.Initialize(LevelData());
-    sessionData = {};
-    sessionData.Initialize(LevelData());
+    _StatsData = StatisticsData::Load(StatisticsData::kRecordName);
+    _StatsData.Initialize(LevelData());
+    _SessionData = {};
+    _SessionData.Initialize(LevelData());
     loaded = true;
 }
 
@@ -50,36 +50,36 @@ void StatisticsManager::LogGameInfo(std::string boardID, std::string categoryID,
 }
 
 void StatisticsManager::LogGame(const GameRecord& game) {
-    for (StatisticsData* figures : {&statsData, &sessionData}) {
+    for (StatisticsData* figures : {&_StatsData, &_SessionData}) {
         figures->_Records.push_back(game);
         figures->UpdateStats(LevelData());
     }
     OnStatisticsUpdated->Raise(game.categoryID, game.gameMode);
     SaveData();
-    StartRoutine(DoSendScore(game));
+    LogScore(game);
     console::Info("Board{}, {}, {}, {}", game.boardID, static_cast<int>(game.gameMode), game.success,
                   game.time);
 }
 
 std::optional<ServerStatisticsData> StatisticsManager::GetServerStatistics(std::string_view id) const {
-    const auto entry = serverStatistics.find(id);
-    return entry != serverStatistics.end() ? std::optional(entry->second) : std::nullopt;
+    const auto entry = _serverStatistics.find(id);
+    return entry != _serverStatistics.end() ? std::optional(entry->second) : std::nullopt;
 }
 
 void StatisticsManager::UpdateCategoryData() {
-    for (GameRecord& game : statsData._Records) {
+    for (GameRecord& game : _StatsData._Records) {
         if (game.categoryID.empty()) game.categoryID = CategoryOfBoard(game.boardID);
     }
-    statsData.UpdateStats(LevelData());
+    _StatsData.UpdateStats(LevelData());
     SaveData();
 }
 
 void StatisticsManager::SaveData() {
-    if (loaded) statsData.Save();
+    if (loaded) _StatsData.Save();
 }
 
 void StatisticsManager::ResetData() {
-    statsData.Reset(LevelData());
+    _StatsData.Reset(LevelData());
 }
 
 void StatisticsManager::OnPause(bool paused) {
@@ -106,7 +106,7 @@ Routine StatisticsManager::DoSendScore(GameRecord game) {
 
     const auto reply = ServerStatisticsData::CreateFromJSON(done->Body);
     if (reply && reply->success && reply->stats) {
-        serverStatistics[game.boardID] = *reply;
+        _serverStatistics[game.boardID] = *reply;
     } else {
         console::Error("Error processing information: {}", done->Body);
     }

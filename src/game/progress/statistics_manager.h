@@ -25,8 +25,8 @@ public:
     void Init();
     bool IsLoaded() const { return loaded; }
 
-    const StatisticsData& StatsData() const { return statsData; }
-    const StatisticsData& SessionStatsData() const { return sessionData; }
+    const StatisticsData& StatsData() const { return _StatsData; }
+    const StatisticsData& SessionStatsData() const { return _SessionData; }
 
     // Records the game manager's current game, with its mode and the hints that were used in it.
     void LogGameInfo(std::string boardID, std::string categoryID, int timeMilliseconds, bool success,
@@ -46,12 +46,13 @@ private:
     void OnFocus(bool focused) override;
     void OnQuit() override { SaveData(); }
 
+    void LogScore(const GameRecord& game) { StartRoutine(DoSendScore(game)); }
     Routine DoSendScore(GameRecord game);
 
-    StatisticsData statsData;
-    StatisticsData sessionData;
+    StatisticsData _StatsData;
+    StatisticsData _SessionData;
     bool loaded = false;
-    std::map<std::string, ServerStatisticsData, std::less<>> serverStatistics;
+    std::map<std::string, ServerStatisticsData, std::less<>> _serverStatistics;
 };
 
 }  // namespace quendale

@@ -52,61 +52,61 @@ void AppRater::OnCreate() {
 }
 
 void AppRater::Show(const Tracked& owner, AppRaterCallbacks callbacks) {
-    Replace(starsGiven, owner, std::move(callbacks.onStarsGiven));
-    Replace(closed, owner, std::move(callbacks.onClosed));
-    Replace(openStore, owner, std::move(callbacks.onOpenStore));
-    Replace(feedbackSent, owner, std::move(callbacks.onFeedbackSent));
+    Replace(_OnStarsGiven, owner, std::move(callbacks.onStarsGiven));
+    Replace(_OnClosed, owner, std::move(callbacks.onClosed));
+    Replace(_OnOpenStore, owner, std::move(callbacks.onOpenStore));
+    Replace(_OnFeedbackSent, owner, std::move(callbacks.onFeedbackSent));
     ChangeState(AppRaterState::InAppRate);
 }
 
 void AppRater::ChangeState(AppRaterState newState) {
-    const AppRaterState previous = std::exchange(state, newState);
-    const bool open = state != AppRaterState::None;
+    const AppRaterState previous = std::exchange(_State, newState);
+    const bool open = _State != AppRaterState::None;
     if (previous != AppRaterState::None) SlideOut(*_Panels[previous]);
-    if (open) SlideIn(*_Panels[state]);
+    if (open) SlideIn(*_Panels[_State]);
 
     _BackgroundBlock->SetEnabled(open);
     Tween(_BackgroundBlock->Object(), Property::Alpha, open ? 1 : 0);
-    if (state == AppRaterState::InAppRate) ShowStars(-1);
+    if (_State == AppRaterState::InAppRate) ShowStars(-1);
 }
 
 void AppRater::OnStarButtonClicked(int number) {
-    if (state == AppRaterState::InAppRate && number >= 0 && number <= kMostStars) ShowStars(number);
+    if (_State == AppRaterState::InAppRate && number >= 0 && number <= kMostStars) ShowStars(number);
 }
 
 void AppRater::ShowStars(int count) {
-    currentStars = count;
+    _CurrentStars = count;
     for (const auto& [number, star] : _Stars) star->SetEnabled(number <= count);
     _SendRateBtn->SetInteractable(count >= 0);
 }
 
 void AppRater::OnCloseButtonClicked() {
-    if (state == AppRaterState::None) return;
-    closed.Raise();
+    if (_State == AppRaterState::None) return;
+    _OnClosed.Raise();
     Hide();
 }
 
 void AppRater::OnSendRate() {
-    if (state != AppRaterState::InAppRate) return;
-    if (currentStars < kMostStars) {
+    if (_State != AppRaterState::InAppRate) return;
+    if (_CurrentStars < kMostStars) {
         ChangeState(AppRaterState::Feedback);
     } else {
         Hide();
-        openStore.Raise();
+        _OnOpenStore.Raise();
     }
-    starsGiven.Raise(currentStars);
+    _OnStarsGiven.Raise(_CurrentStars);
 }
 
 void AppRater::OnSendFeedback() {
     const std::string text = _Feedback ? _Feedback->Text() : "";
-    if (state != AppRaterState::Feedback || text.empty()) return;
+    if (_State != AppRaterState::Feedback || text.empty()) return;
 
     const DeviceFacts& device = Service<DeviceFacts>();
     const std::string subject = fmt::format("Feedback {}  Platform: {}  Version: {}", device.productName,
                                             EnumName(device.platform), device.applicationVersion);
     Hide();
     Service<UrlOpener>().Open(MailLink(Service<ProductSettings>().supportAddress, subject, text));
-    feedbackSent.Raise();
+    _OnFeedbackSent.Raise();
 }
 
 std::string AppRater::SmartEscapeURL(std::string_view url) {

@@ -15,12 +15,17 @@ namespace quendale {
 
 enum class AppRaterState { None, InAppRate, Feedback };
 
+using AppRaterStarsGivenCallback = std::function<void(int stars)>;
+using AppRaterClosedCallback = std::function<void()>;
+using AppRaterFeedbackCallback = std::function<void()>;
+using AppRaterOpenStoreCallback = std::function<void()>;
+
 // What the player did with the rating panel. A visit ends with exactly one of the last three.
 struct AppRaterCallbacks {
-    std::function<void(int stars)> onStarsGiven = [](int) {};
-    std::function<void()> onClosed = [] {};
-    std::function<void()> onFeedbackSent = [] {};
-    std::function<void()> onOpenStore = [] {};
+    AppRaterStarsGivenCallback onStarsGiven = [](int) {};
+    AppRaterClosedCallback onClosed = [] {};
+    AppRaterFeedbackCallback onFeedbackSent = [] {};
+    AppRaterOpenStoreCallback onOpenStore = [] {};
 };
 
 // Asks for a rating of one to five stars. Five send the player on to the store; fewer open a form whose text
@@ -46,7 +51,7 @@ public:
     // Reports nothing.
     void Hide() { ChangeState(AppRaterState::None); }
     void ChangeState(AppRaterState newState);
-    AppRaterState State() const { return state; }
+    AppRaterState State() const { return _State; }
 
     // The buttons of a panel that is sliding away do nothing.
     void OnStarButtonClicked(int number);
@@ -62,12 +67,12 @@ private:
 
     void ShowStars(int count);
 
-    AppRaterState state = AppRaterState::None;
-    int currentStars = -1;
-    Event<int> starsGiven;
-    Event<> closed;
-    Event<> feedbackSent;
-    Event<> openStore;
+    AppRaterState _State = AppRaterState::None;
+    int _CurrentStars = -1;
+    Event<int> _OnStarsGiven;
+    Event<> _OnClosed;
+    Event<> _OnFeedbackSent;
+    Event<> _OnOpenStore;
 };
 
 }  // namespace quendale

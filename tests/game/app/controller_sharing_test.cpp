@@ -32,8 +32,7 @@ std::pair<int, int> WidthAndHeight(const std::string& png) {
 TEST_F(Sharing, TheSettingsWriteToSupportAndRecommendTheGame) {
     settings = {{"support_address", "help@example.com"}, {"share_link", "https://example.com/play"}};
     Start();
-    Tap("settingsButton");
-    WaitForScreen("SETTINGS");
+    Enter("settingsButton", "SETTINGS");
     ScrollTo("contactButton");
     Tap("contactButton");
     const std::string link = Journal({{"service", "url"}}).at(0)["name"];
@@ -44,7 +43,7 @@ TEST_F(Sharing, TheSettingsWriteToSupportAndRecommendTheGame) {
     Tap("shareButton");
     EXPECT_THAT(Journal({{"service", "share"}}).at(0)["params"].value("text", ""),
                 EndsWith("\n\n https://example.com/play"));
-    EXPECT_EQ(TextOf("UIMessagePanel/*/text"), "Copied to the clipboard");
+    EXPECT_EQ(Toast(), "Copied to the clipboard");
 }
 
 TEST_F(Sharing, AVictoryIsSharedOnceWithABandOfTheScreen) {
@@ -65,7 +64,7 @@ TEST_F(Sharing, AVictoryIsSharedOnceWithABandOfTheScreen) {
         EXPECT_THAT(share.value("text", ""),
                     AllOf(HasSubstr("01:15"), EndsWith("\nhttps://example.com/store")));
         EXPECT_EQ(WidthAndHeight(ReadFile(share.value("file", "")).value()), picture);
-        EXPECT_THAT(TextOf("UIMessagePanel/*/text"), HasSubstr("shared_img.png"));
+        EXPECT_THAT(Toast(), HasSubstr("shared_img.png"));
         Quit();
     }
 }

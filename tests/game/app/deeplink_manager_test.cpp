@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "game/modes/messages/message_manager.h"
-#include "game/wallet/coins_manager.h"
 #include "platform/text.h"
 #include "support/game/game_test.h"
 
@@ -19,7 +18,6 @@ const std::string kBase = "https://quendale.example.com/";
 class Links : public GameTest {
 protected:
     static void Open(const std::string& url) { DeeplinkManager::OnDeeplinkReceived(url); }
-    static int Coins() { return CoinsManager::Instance().GetAvailableCoins(); }
 };
 
 // The cipher texts come from the product's password and salt, with
@@ -45,7 +43,10 @@ TEST_F(Links, TheCipherAgreesWithTheOpensslCommand) {
 TEST_F(Links, AMessageLinkDeliversItsMessageOnce) {
     Start();
     const std::string url = DeeplinkManager::CreateMessageURL("secret message on screen for coins");
-    EXPECT_THAT(url, testing::StartsWith(kBase + "message?m=wp3XuyOdXJKjqorthc8fir0o7ss2RJTx7VnNQl4Na7lAMCyT7eaUfbYE4vVCdGhESO3I%2BF655"));
+    EXPECT_THAT(
+        url,
+        testing::StartsWith(
+            kBase + "message?m=wp3XuyOdXJKjqorthc8fir0o7ss2RJTx7VnNQl4Na7lAMCyT7eaUfbYE4vVCdGhESO3I%2BF655"));
 
     Open(url);
     Open(url);
@@ -68,8 +69,7 @@ TEST_F(Links, ACoinLinkWorksOnceAndAScreenLinkAgain) {
     for (int time = 0; time < 2; ++time) {
         Open(kBase + "screen?s=Secret");
         WaitForScreen("MESSAGE");
-        Tap("backButton");
-        WaitForScreen("MAIN");
+        Enter("backButton", "MAIN");
     }
 }
 
@@ -95,8 +95,12 @@ TEST_F(Links, AnythingButTheProductsOwnFormIsIgnored) {
 TEST_F(Links, UnusablePushValuesChangeNothingAndUnknownOnesAreReported) {
     Start();
     const int before = Coins();
-    DeeplinkManager::ProcessPushData({{"COINS", "0"}, {"COINS", "ten"}, {"COINS", "4294967346"}, {"MESSAGE", "a b 1234"},
-                                      {"SCREEN", "attic"}, {"coins", "50"}});
+    DeeplinkManager::ProcessPushData({{"COINS", "0"},
+                                      {"COINS", "ten"},
+                                      {"COINS", "4294967346"},
+                                      {"MESSAGE", "a b 1234"},
+                                      {"SCREEN", "attic"},
+                                      {"coins", "50"}});
     Wait(1);
     EXPECT_EQ(Coins(), before);
     EXPECT_EQ(Screen(), "MAIN");

@@ -3,9 +3,7 @@
 #include "game/app/controller.h"
 #include "game/app/splash_manager.h"
 #include "game/config/settings_manager.h"
-#include "game/modes/campaign/campaign_chunk_progress.h"
-#include "game/wallet/coins_manager.h"
-#include "kit/essentials/save_file.h"
+#include "game/modes/campaign/campaign_manager.h"
 #include "kit/localization/localization_manager.h"
 #include "services/remote_config_service.h"
 #include "support/fake_dependency_service.h"
@@ -48,6 +46,8 @@ TEST_F(StartUp, TheBarClimbsByItsStepsAndTheTitleFollowsTheFixedWaits) {
 }
 
 TEST_F(StartUp, AStepThatThrowsIsLoggedAndTheRestStillComesUp) {
+    const Json campaign{{"campaign_progress", {"0&&&0_0;9&&&"}}};
+    Store("campaign_manager", campaign);
     Launch();
     WaitUntil([] { return Controller::Instantiated(); });
     Provide<RemoteConfigService>(std::make_shared<BrokenRemoteConfig>());
@@ -56,6 +56,7 @@ TEST_F(StartUp, AStepThatThrowsIsLoggedAndTheRestStillComesUp) {
     EXPECT_THAT(log.TakeExceptions(), testing::ElementsAre("start-up: broken", "start-up: unreadable"));
     // The wallet starts after the campaign, and had only its own default to go by.
     EXPECT_EQ(TextOf("coinsText"), "200");
+    EXPECT_EQ(CampaignManager::Instance().Save(), campaign) << "the next save would wipe out the progress";
 }
 
 TEST_F(StartUp, NothingIsSavedBeforeItIsLoadedAndRemoteAdvertSettingsServeTheNextStart) {
@@ -112,19 +113,19 @@ TEST_F(StartUp, PrizesThatAnOlderSavePassedArePaidOnce) {
         chunks.push_back(chunk.ToJson());
     }
     Quit();
-    save_file::Write(dataFolder / "campaign_manager", Json{{"campaign_progress", chunks}}.dump());
+    Store("campaign_manager", {{"campaign_progress", chunks}});
     remove(dataFolder / "progress_manager");
 
     Start();
     WaitForPopup("REWARDED_COINS");
-    const int coins = CoinsManager::Instance().GetAvailableCoins();
+    const int coins = Coins();
     EXPECT_GT(coins, 101);
     EXPECT_TRUE(SeesText(Localized("MIGRATION_COINS_MESSAGE", coins - 101)));
 
     Restart();
     Wait(3);
     EXPECT_EQ(Popup(), "");
-    EXPECT_EQ(CoinsManager::Instance().GetAvailableCoins(), coins);
+    EXPECT_EQ(Coins(), coins);
 }
 
 }  // namespace

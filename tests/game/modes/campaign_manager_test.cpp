@@ -4,10 +4,8 @@
 
 #include "game/config/settings_manager.h"
 #include "game/navigation/screen_manager.h"
-#include "game/progress/statistics_manager.h"
 #include "game/puzzle/digit_table.h"
 #include "game/puzzle/qd_data.h"
-#include "game/wallet/coins_manager.h"
 #include "support/game/board_moves.h"
 #include "support/game/campaign_test.h"
 
@@ -22,7 +20,6 @@ constexpr char kFirstChunk[] = "0&&&0_0;9|0_1;9|0_2;9&&&";
 class Campaign : public CampaignTest {
 protected:
     static CampaignManager& Manager() { return CampaignManager::Instance(); }
-    static int Coins() { return CoinsManager::Instance().GetAvailableCoins(); }
 
     void Select(const QDCampaignLevel& level) { Manager().OnLevelSelected(level, true); }
     void Select(int number) { Select(*LevelData().GetLevel(number - 1)); }
@@ -72,6 +69,15 @@ TEST_F(Campaign, AReplayPaysOnlyForNewStarsAndKeepsTheBestTime) {
     EXPECT_EQ(Manager().GetCurrentLevelIndex(), 5);
 }
 
+TEST_F(Campaign, WalksFromChunkToChunk) {
+    Start();
+    Manager().RunTest1();
+    Restart();
+    Manager().TestNextLevel();
+    EXPECT_EQ(Manager().GetPlayingLevelIndex(), 21);
+    EXPECT_EQ(Manager().GetLevelSolvedTime(*LevelData().GetLevel(19)), 20);
+}
+
 TEST_F(Campaign, ABonusLevelIsKeptWithItsOwnChunkWhereverThatRecordStands) {
     GiveRecords({kFirstChunk, "2&&&2_0;9|2_1;9|2_2;9&&&", "3&&&3_0;9&&&"});
     Start();
@@ -116,7 +122,7 @@ TEST_F(Campaign, ASecondStartReplacesTheFirstAndIsPaidOnce) {
     Select(2);
     EXPECT_EQ(Solve(), 3);
 
-    EXPECT_EQ(StatisticsManager::Instance()->StatsData()._TotalGamesPlayed, 1);
+    EXPECT_EQ(AllTime()._TotalGamesPlayed, 1);
     EXPECT_THAT(StoredRecords(), ElementsAre(MatchesRegex(R"(0&&&0_0;900\|0_1;.+&&&)")));
 }
 
@@ -152,9 +158,8 @@ TEST_F(Campaign, ATimeOutIsALossThatKeepsNothing) {
     EXPECT_EQ(StatusOf("0_0"), Status::NEXT);
     EXPECT_EQ(Manager().GetChunkProgress(0), nullptr);
     EXPECT_EQ(Coins(), coins);
-    EXPECT_THAT(StatisticsManager::Instance()->StatsData()._Records,
-                ElementsAre(testing::AllOf(testing::Field(&GameRecord::success, false),
-                                           testing::Field(&GameRecord::time, 5000))));
+    EXPECT_THAT(AllTime()._Records, ElementsAre(testing::AllOf(testing::Field(&GameRecord::success, false),
+                                                               testing::Field(&GameRecord::time, 5000))));
 }
 
 TEST_F(Campaign, ALevelHasTheSameWordsWheneverTheLanguageWasChosen) {

@@ -4,14 +4,14 @@
 
 #include "game/puzzle/qd_data.h"
 #include "support/game/board_moves.h"
-#include "support/game/mode_test.h"
+#include "support/game/game_test.h"
 
 namespace quendale {
 namespace {
 
 using namespace testing;
 
-class ClassicPlay : public ModeTest {
+class ClassicPlay : public GameTest {
 protected:
     static ClassicManager& Classic() { return ClassicManager::Instance(); }
 
@@ -26,8 +26,7 @@ protected:
     std::vector<std::string> WinBoard() {
         WaitForPlay(Game());
         const std::vector<std::string> words = ReadBoard(Game()).openWords;
-        SolveBoard(Game());
-        WaitForPopup("FINISH");
+        Win();
         return words;
     }
 };
@@ -53,7 +52,7 @@ TEST_F(ClassicPlay, SellsACategoryOnceAndOnlyToThoseWhoCanPay) {
     EXPECT_FALSE(Classic().UnlockCategory("14"));
     EXPECT_TRUE(Classic().IsLocked("14"));
     EXPECT_EQ(Coins(), 41);
-    EXPECT_EQ(EventCount("category_unlock"), 1);
+    EXPECT_EQ(Events("category_unlock").size(), 1);
 }
 
 TEST_F(ClassicPlay, SkipsMalformedEntriesAndKeepsUnknownCategories) {
@@ -76,9 +75,8 @@ TEST_F(ClassicPlay, RetryKeepsTheWordsAndNextDrawsNewOnesForNoCoins) {
     EXPECT_THAT(WinBoard(), UnorderedElementsAreArray(words));
     Tap("nextButton");
     EXPECT_THAT(WinBoard(), Not(UnorderedElementsAreArray(words)));
-    Tap("cancelButton");
-    WaitForScreen("MAIN");
-    EXPECT_EQ(StatisticsManager::Instance()->StatsData().GamesWon(GAME_MODE::CLASSIC), 3);
+    Enter("cancelButton", "MAIN");
+    EXPECT_EQ(AllTime().GamesWon(GAME_MODE::CLASSIC), 3);
     EXPECT_EQ(Coins(), 101);
 }
 

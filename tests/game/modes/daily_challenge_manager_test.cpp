@@ -3,14 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "support/game/board_moves.h"
-#include "support/game/mode_test.h"
+#include "support/game/game_test.h"
 
 namespace quendale {
 namespace {
 
 using testing::ElementsAre;
 
-class DailyChallenges : public ModeTest {
+class DailyChallenges : public GameTest {
 protected:
     static DailyChallengeManager& Daily() { return DailyChallengeManager::Instance(); }
 
@@ -33,7 +33,8 @@ TEST_F(DailyChallenges, SkipsStoredEntriesThatNameNoLevel) {
 }
 
 TEST_F(DailyChallenges, TakesOnlyRemoteTimesThatCanBePlayed) {
-    SetRemoteValues({{"daily_time_1", 12.5}, {"daily_time_2", 0}, {"daily_time_3", -5}, {"daily_time_4", 1e30}});
+    SetRemoteValues(
+        {{"daily_time_1", 12.5}, {"daily_time_2", 0}, {"daily_time_3", -5}, {"daily_time_4", 1e30}});
     Start();
     std::vector<float> times;
     for (const DailyLevel& level : Daily().Levels()) times.push_back(level.time);
@@ -58,7 +59,7 @@ TEST_F(DailyChallenges, ATimeOutOffersAnotherTryAndAWinReportsTheTimeLeft) {
     EXPECT_EQ(LastGame().boardID, "DAILY_0");
     EXPECT_NEAR(LastGame().time, left * 1000, 1);
     EXPECT_EQ(TextOf("UIFinishPopUp/*/timeText"), fmt::format("00:{:02}", LastGame().time / 1000));
-    EXPECT_EQ(EventCount("DAILY_1"), 2);
+    EXPECT_EQ(Events("DAILY_1").size(), 2);
 }
 
 TEST_F(DailyChallenges, AGameThatRunsPastMidnightCountsForTheDayItBegan) {

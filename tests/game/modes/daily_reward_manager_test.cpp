@@ -1,12 +1,13 @@
 #include "game/modes/daily/daily_reward_manager.h"
 
 #include "game/config/settings_manager.h"
-#include "support/game/mode_test.h"
+#include "game/wallet/coins_manager.h"
+#include "support/game/game_test.h"
 
 namespace quendale {
 namespace {
 
-class DailyRewards : public ModeTest {
+class DailyRewards : public GameTest {
 protected:
     static DailyRewardManager& Rewards() { return DailyRewardManager::Instance(); }
 
@@ -39,7 +40,9 @@ TEST_F(DailyRewards, ABadRemoteSettingNeverCostsACollectedDay) {
 }
 
 TEST_F(DailyRewards, SkipsStoredDaysThatAreOutOfRange) {
-    Store("daily_reward_manager", {{"daily_reward_time", "20260315000000"}, {"current_daily_reward", 7}, {"daily_reward_progress", {"1;10;1", "7;10;1", "-1;10;1", "2;1"}}});
+    Store("daily_reward_manager", {{"daily_reward_time", "20260315000000"},
+                                   {"current_daily_reward", 7},
+                                   {"daily_reward_progress", {"1;10;1", "7;10;1", "-1;10;1", "2;1"}}});
     Start();
     EXPECT_EQ(Cycle(), "10 10* 10 20 20 20 100");
     EXPECT_TRUE(Rewards().IsCurrentReward(0));

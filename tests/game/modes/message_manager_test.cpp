@@ -4,8 +4,11 @@
 
 #include <set>
 
+#include "game/wallet/coins_manager.h"
 #include "kit/essentials/save_file.h"
+#include "support/game/board_moves.h"
 #include "support/game/game_test.h"
+#include "support/game/past_games.h"
 
 namespace quendale {
 namespace {
@@ -19,7 +22,9 @@ TEST_F(Messages, AnOutsideTextIsCutDownToWhatCouldHaveBeenTyped) {
     std::string endless;
     for (int word = 0; word < 100'000; ++word) endless += "echoes ";
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"two\r\nlines\tand a \a\xFF" "bell", "TWO LINES AND A BELL"},
+        {"two\r\nlines\tand a \a\xFF"
+         "bell",
+         "TWO LINES AND A BELL"},
         {endless, "ECHOES ECHOES ECHOES ECHOES ECHOES ECHOES ECHOES ECHOES ECHOES ECHOES ECHOES"},
         {"cut " + std::string(1'000'000, 'x'), "CUT"},
         {std::string(1'000'000, 'x'), ""},
@@ -35,10 +40,26 @@ TEST_F(Messages, AnOutsideTextIsCutDownToWhatCouldHaveBeenTyped) {
     }
 }
 
+TEST_F(Messages, TheCounterNeverRunsBackwardsWhenASolveAlsoBringsALevelUp) {
+    StoreWins(dataFolder.Path(), {{.count = 9}});
+    Start();
+    std::vector<int> totals;
+    const Tracked listener;
+    CoinsManager::OnValueChanged->Subscribe(listener, [&](int id, const Ref<SceneObject>&) {
+        totals.push_back(CoinsManager::Instance().GetTransactionTotal(id));
+    });
+
+    Manager().DeepLinkMessage("hello there");
+    SolveBoard(Game(), {"HELLO", "THERE"});
+    WaitUntil([&] { return totals.size() == 2; }, 15);
+    EXPECT_THAT(totals, testing::ElementsAre(111, 121));
+}
+
 TEST_F(Messages, AnUnreadableRecordIsSkippedAndNewIDsStayUnique) {
     Launch();
-    save_file::Write(dataFolder.Path() / "messages_manager",
-                     R"({"ID": 2, "received": ["1||HELLO THERE|0|-1", "torn|record"], "drafts": ["2|Hi|GOOD DAY|0|1,5"]})");
+    save_file::Write(
+        dataFolder.Path() / "messages_manager",
+        R"({"ID": 2, "received": ["1||HELLO THERE|0|-1", "torn|record"], "drafts": ["2|Hi|GOOD DAY|0|1,5"]})");
     WaitForScreen("MAIN", 10);
     Manager().DeepLinkMessage("hello there");
     Manager().DeepLinkMessage("hello there");

@@ -31,7 +31,6 @@ protected:
     void SetUp() override { Start(); }
 
     static GameManager& Manager() { return GameManager::Instance(); }
-    static int Coins() { return CoinsManager::Instance().GetAvailableCoins(); }
 
     static std::shared_ptr<QDBoard> Describe(const Puzzle& puzzle) {
         QDWords words;

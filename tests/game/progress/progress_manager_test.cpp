@@ -13,15 +13,12 @@ namespace {
 class Progress : public GameTest {
 protected:
     static ProgressManager& Manager() { return ProgressManager::Instance(); }
-    static int Coins() { return CoinsManager::Instance().GetAvailableCoins(); }
 
     static int PayFor(const Wins& wins) {
         const int before = Coins();
         RecordWins(wins);
         return Coins() - before;
     }
-
-    std::string Toast() { return TextOf("UIMessagePanel/*/text"); }
 };
 
 TEST_F(Progress, EachLevelMedalAndStarIsPaidOnceAndAnnounced) {
@@ -36,7 +33,7 @@ TEST_F(Progress, EachLevelMedalAndStarIsPaidOnceAndAnnounced) {
 
     EXPECT_EQ(PayFor({2, GAME_MODE::CLASSIC, "1"}), 20);
     EXPECT_EQ(Toast(), "Congratulations!\nBronze medal in " + LevelData().GetCategory("1")->GetName());
-    WaitUntil([this] { return TextOf("UICoins") == std::to_string(Coins()); });
+    WaitUntil([this] { return CoinsShown() == Coins(); });
 
     Restart();
     EXPECT_EQ(PayFor({1, GAME_MODE::CLASSIC, "1"}), 0);

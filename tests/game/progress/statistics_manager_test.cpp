@@ -17,7 +17,6 @@ using testing::ElementsAre;
 class Statistics : public GameTest {
 protected:
     static StatisticsManager& Manager() { return *StatisticsManager::Instance(); }
-    static const StatisticsData& AllTime() { return Manager().StatsData(); }
 
     void StoreFile(std::string_view json) { save_file::Write(dataFolder / "statistics.dat", json); }
 };

@@ -107,8 +107,7 @@ TEST_F(CampaignMap, ComesBackInTheNewLanguage) {
     OpenMap();
     EXPECT_EQ(TextOf("UICampaignTrophy"), "Beginner");
 
-    Tap("backButton");
-    WaitForScreen("MAIN");
+    Enter("backButton", "MAIN");
     SettingsManager::Instance().ChangeLanguage("de");
     OpenMap();
 

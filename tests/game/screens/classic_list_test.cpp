@@ -14,15 +14,10 @@ using testing::IsEmpty;
 
 class ClassicList : public GameTest {
 protected:
-    void Open() {
-        Tap("classicButton");
-        WaitForScreen("CLASSIC");
-    }
-
     void StartWithOrder(const std::string& order) {
         SetRemoteValues({{"init_categories_order", order}});
         Restart();
-        Open();
+        Enter("classicButton", "CLASSIC");
     }
 
     void TapCard(std::string_view name) {
@@ -55,7 +50,7 @@ TEST_F(ClassicList, FollowsTheRemoteOrderAndSkipsWhatNamesNoCategory) {
 TEST_F(ClassicList, EveryCardFitsInEveryLanguage) {
     size = {540, 3400};
     Start();
-    Open();
+    Enter("classicButton", "CLASSIC");
     TapCard("Animals");
     ASSERT_TRUE(SeesText("Holidays"));
     for (const Language& language : *Macros::languages) {
@@ -67,17 +62,15 @@ TEST_F(ClassicList, EveryCardFitsInEveryLanguage) {
 
 TEST_F(ClassicList, KeepsAtMostOneDrawerOpenAndWhollyInView) {
     Start();
-    Open();
+    Enter("classicButton", "CLASSIC");
     TapCard("Animals");
     EXPECT_EQ(OpenCard(), "Animals");
     EXPECT_THAT(TextsOf("UIClassicDificultyItem"),
                 ElementsAre("Beginner", "6x6", "Easy", "8x8", "Medium", "10x10", "Hard", "13x13"));
 
     // A visit to the coins screen must not make the list forget which drawer is open.
-    Tap("UIMenuContainer/*/coinsButton");
-    WaitForScreen("COINS");
-    Tap("UIMenuContainer/*/backButton");
-    WaitForScreen("CLASSIC");
+    Enter("UIMenuContainer/*/coinsButton", "COINS");
+    Enter("UIMenuContainer/*/backButton", "CLASSIC");
     TapCard("Food");
     EXPECT_EQ(OpenCard(), "Food");
     TapCard("Food");
@@ -97,7 +90,7 @@ TEST_F(ClassicList, SellsACategoryOnlyToAPlayerWhoAgreesAndCanPay) {
     TapCard("Music");
     EXPECT_EQ(TextOf("messageText"), "Unlock this category for 60 coins?");
     Tap("negativeButton");
-    EXPECT_EQ(CoinsManager::Instance().GetAvailableCoins(), 101);
+    EXPECT_EQ(Coins(), 101);
 
     TapCard("Music");
     Tap("positiveButton");
@@ -106,7 +99,7 @@ TEST_F(ClassicList, SellsACategoryOnlyToAPlayerWhoAgreesAndCanPay) {
     Wait(0.7);
     EXPECT_THAT(TextsOf("categoryUnlockedText"), ElementsAre("Music"));
     EXPECT_THAT(TextsOf("categoryLockedText"), ElementsAre("Space"));
-    EXPECT_EQ(CoinsManager::Instance().GetAvailableCoins(), 41);
+    EXPECT_EQ(Coins(), 41);
 
     TapCard("Space");
     TapText("Get coins");
@@ -124,7 +117,7 @@ TEST_F(ClassicList, ACardStaysLockedWhenTheCoinsAreGoneByTheTimeOfTheAnswer) {
 
 TEST_F(ClassicList, OpensACardFromOutsideOnlyWhileItIsOnScreen) {
     Start();
-    Open();
+    Enter("classicButton", "CLASSIC");
     // The last card of all, and a second time while its drawer is open.
     for (int time = 0; time < 2; ++time) {
         UIClassicItem::openCategory->Raise("48");
@@ -142,7 +135,7 @@ TEST_F(ClassicList, OpensACardFromOutsideOnlyWhileItIsOnScreen) {
     UIClassicItem::openCategory->Raise("32");
     EXPECT_EQ(Popup(), "");
 
-    Open();
+    Enter("classicButton", "CLASSIC");
     EXPECT_EQ(TextsOf("categoryUnlockedText").front(), "Animals");
 }
 

@@ -15,11 +15,6 @@ using testing::ElementsAre;
 
 class ProgressScreen : public GameTest {
 protected:
-    void Open() {
-        Tap("playerButton");
-        WaitForScreen("PLAYER_PROGRESS");
-    }
-
     static std::ptrdiff_t ClassicStars() {
         const auto& screen = dynamic_cast<UIProgressScreen&>(
             *ScreenManager::Instance().GetScreenById(SCREENS::PLAYER_PROGRESS));
@@ -40,18 +35,17 @@ protected:
 
 TEST_F(ProgressScreen, ANewPlayerHasNothingYetAndLaterWinsShowAtTheNextVisit) {
     Start();
-    Open();
+    Enter("playerButton", "PLAYER_PROGRESS");
     EXPECT_EQ(TextOf("UIProgressScreen/*/playerLevelText"), "Your level: 1");
     EXPECT_THAT(TextsOf("progressionText"), Each("0/10"));
     EXPECT_EQ(ClassicStars(), 0);
     EXPECT_THAT(ClassicTiers(), Each(0));
     Tap("continueButton");
-    Tap("backButton");
-    WaitForScreen("MAIN");
+    Enter("backButton", "MAIN");
 
     RecordWins({47, GAME_MODE::CLASSIC, "1"});
     Tap("UIMessagePanel/backgroundButton");
-    Open();
+    Enter("playerButton", "PLAYER_PROGRESS");
     EXPECT_EQ(TextOf("UIProgressScreen/*/playerProgressText"), "Games: 7/10");
     EXPECT_EQ(TextOf("classicProgress/*/levelText"), "Lv. 5");
     EXPECT_EQ(TextsOf("progressionText").at(0), "37/50");
@@ -63,7 +57,7 @@ TEST_F(ProgressScreen, ANewPlayerHasNothingYetAndLaterWinsShowAtTheNextVisit) {
 TEST_F(ProgressScreen, ACategoryShowsTheWayToEachOfItsMedals) {
     StoreWins(dataFolder.Path(), {{17, GAME_MODE::CLASSIC, "1"}});
     Start();
-    Open();
+    Enter("playerButton", "PLAYER_PROGRESS");
     TapText("7/50");
     WaitForPopup("CATEGORY_PROGRESS");
     EXPECT_THAT(TextsOf("progressText"), ElementsAre("10/10", "7/50", "0/100", "0/200"));

@@ -11,8 +11,7 @@ class SettingsScreen : public GameTest {
 protected:
     void StartAndOpen() {
         Start();
-        Tap("settingsButton");
-        WaitForScreen("SETTINGS");
+        Enter("settingsButton", "SETTINGS");
     }
 
     void ExpectEverythingFits() {
@@ -40,8 +39,7 @@ TEST_F(SettingsScreen, ASwitchThatIsOffDisablesItsDetailsAndKeepsTheirValues) {
     Tap("UISettingsScreen/*/backgroundButton");
     Tap("gridButton");
     Tap("backButton");
-    Tap("settingsButton");
-    WaitForScreen("SETTINGS");
+    Enter("settingsButton", "SETTINGS");
     EXPECT_FALSE(SettingsManager::Instance().hasBackground);
     EXPECT_FALSE(CanTap("UIBackgroundItem/button"));
     EXPECT_FALSE(CanTap("gridSlider"));

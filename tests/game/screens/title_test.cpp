@@ -19,8 +19,7 @@ TEST_F(Title, ShowsWhereANewPlayerStandsAndLeadsToEveryScreenAndBack) {
     for (const auto& [button, screen] : doors) {
         Tap(button);
         WaitForScreen(screen);
-        Tap("backButton");
-        WaitForScreen("MAIN");
+        Enter("backButton", "MAIN");
     }
 }
 

@@ -9,17 +9,15 @@
 #include "game/modes/campaign/campaign_chunk_progress.h"
 #include "game/progress/progress_manager.h"
 #include "game/puzzle/digit_table.h"
-#include "kit/essentials/save_file.h"
 #include "kit/essentials/save_manager.h"
 #include "support/game/board_moves.h"
 
 namespace quendale {
 
 void CampaignTest::GiveRecords(const std::vector<std::string>& records) {
-    save_file::Write(dataFolder.Path() / "campaign_manager", Json{{"campaign_progress", records}}.dump());
+    Store("campaign_manager", {{"campaign_progress", records}});
     // Or else the start would pay for the prizes along the way.
-    save_file::Write(dataFolder.Path() / "progress_manager",
-                     Json{{"data_processed", ProgressManager::VERSION}}.dump());
+    Store("progress_manager", {{"data_processed", ProgressManager::VERSION}});
 }
 
 void CampaignTest::GiveSolvedLevels(int count, float seconds) {
@@ -53,11 +51,6 @@ void CampaignTest::WaitForMap() {
 void CampaignTest::StartLevel(int number) {
     TapText(std::to_string(number));
     WaitForPlay(Game());
-}
-
-void CampaignTest::Win() {
-    SolveBoard(Game());
-    WaitForPopup("FINISH");
 }
 
 CampaignTest::Status CampaignTest::StatusOf(std::string_view levelID) {

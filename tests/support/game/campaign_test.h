@@ -24,8 +24,6 @@ protected:
 
     // From the map to a running game.
     void StartLevel(int number);
-    // Solves the board and waits for the finish popup.
-    void Win();
 
     // How the map draws a level, such as "2_0" or "2_1_bonus", whose row is in view.
     Status StatusOf(std::string_view levelID);

@@ -6,8 +6,12 @@
 
 #include "game/config/start_up.h"
 #include "game/modes/daily/daily_reward_manager.h"
+#include "game/progress/statistics_manager.h"
+#include "game/wallet/coins_manager.h"
+#include "kit/essentials/save_file.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "support/game/board_moves.h"
 
 namespace quendale {
 namespace {
@@ -86,6 +90,16 @@ void GameTest::Restart() {
     Start();
 }
 
+void GameTest::StartAt(std::string_view time) {
+    Quit();
+    startTime = ParseIsoTime(time).value();
+    Start();
+}
+
+void GameTest::Store(std::string_view saveId, const Json& record) {
+    save_file::Write(dataFolder / saveId, record.dump());
+}
+
 void GameTest::SetRemoteValues(const Json& values) {
     const std::filesystem::path file = scratchFolder / "remote.json";
     WriteFileAtomically(file, values.dump());
@@ -99,6 +113,22 @@ void GameTest::Push(std::string_view message) {
 
 std::vector<nlohmann::json> GameTest::Journal(const nlohmann::json& filter) const {
     return ReadJournal(dataFolder.Path(), filter);
+}
+
+std::vector<nlohmann::json> GameTest::Events(std::string_view name) const {
+    return Journal({{"service", "firebase"}, {"name", name}});
+}
+
+int GameTest::Coins() {
+    return CoinsManager::Instance().GetAvailableCoins();
+}
+
+const StatisticsData& GameTest::AllTime() {
+    return StatisticsManager::Instance()->StatsData();
+}
+
+GameRecord GameTest::LastGame() {
+    return AllTime()._Records.at(AllTime()._Records.size() - 1);
 }
 
 void GameTest::WaitUntil(const std::function<bool()>& condition, double patience, std::string_view awaited) {
@@ -177,6 +207,16 @@ void GameTest::TapText(std::string_view text) {
         });
     };
     TapOnceStill(find, fmt::format("\"{}\"", text));
+}
+
+void GameTest::Enter(std::string_view button, std::string_view screen) {
+    Tap(button);
+    WaitForScreen(screen);
+}
+
+void GameTest::Win() {
+    SolveBoard(Game());
+    WaitForPopup("FINISH");
 }
 
 void GameTest::Drag(Vec2 from, Vec2 to, int frames) {

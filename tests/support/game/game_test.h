@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drive/driver.h"
+#include "game/progress/statistics_data.h"
 #include "support/console_capture.h"
 #include "support/service_files.h"
 #include "support/temp_folder.h"
@@ -34,6 +35,11 @@ protected:
     // The wall clock of the next launch goes on from where this one ends.
     void Quit();
     void Restart();
+    // Times read "2026-03-14T10:00:00". `StartAt` quits first.
+    void StartAt(std::string_view time);
+    void SetClock(std::string_view time) { Game().SetClock(ParseIsoTime(time).value()); }
+    // Leaves a manager's record for the next start.
+    void Store(std::string_view saveId, const Json& record);
     // Waits for the popup that start-up opens, if it is due, and closes it by a tap on the background.
     void DismissDailyReward();
     Driver& Game() { return driver.value(); }
@@ -45,6 +51,13 @@ protected:
     void Push(std::string_view message);
     // The lines of services.jsonl that have every member of `filter`.
     std::vector<nlohmann::json> Journal(const nlohmann::json& filter = nlohmann::json::object()) const;
+    // The lines of one analytics event.
+    std::vector<nlohmann::json> Events(std::string_view name) const;
+
+    // What the game has on record, whatever the screen shows.
+    static int Coins();
+    static const StatisticsData& AllTime();
+    static GameRecord LastGame();
 
     FrameReport Frames(int count = 1) { return Game().Frames(count); }
     FrameReport Wait(double seconds) { return Game().Wait(seconds); }
@@ -72,11 +85,18 @@ protected:
     std::string TextOf(std::string_view name);
     // Of all labels of that name or inside an object of that name, in drawing order.
     std::vector<std::string> TextsOf(std::string_view name);
+    // On the frontmost counter.
+    int CoinsShown() { return std::stoi(TextOf("UICoins/*/coinsText")); }
+    std::string Toast() { return TextOf("UIMessagePanel/*/text"); }
 
     // Waits until the control can be tapped and stands still.
     void Tap(std::string_view name);
     // The same for the control around the label with exactly this text.
     void TapText(std::string_view text);
+    // Taps the button and waits for the screen that it leads to.
+    void Enter(std::string_view button, std::string_view screen);
+    // Solves the board and waits for the finish popup. Single moves are in board_moves.h.
+    void Win();
     // Positions are pixels from the top left.
     void TapAt(Vec2 position) { Game().Tap(position); }
     // Lifts the finger while it still moves, so a list flies on.

@@ -11,9 +11,6 @@ namespace {
 
 using Solutions = std::vector<CampaignChunkProgress::Solution>;
 
-constexpr std::string_view kPartSplitter = "&&&";
-constexpr std::string_view kLevelSplitter = "|";
-constexpr char kFieldSplitter = ';';
 // Years of play without a break. A stored index beyond it is damage, and no map could hold that many rows.
 constexpr int kFurthestChunk = 1'000'000;
 
@@ -28,8 +25,9 @@ float TimeIn(const Solutions& solutions, std::string_view id) {
 
 std::string Write(const Solutions& solutions) {
     std::vector<std::string> entries;
-    for (const auto& [id, time] : solutions) entries.push_back(id + kFieldSplitter + FloatToText(time));
-    return Join(entries, kLevelSplitter);
+    for (const auto& [id, time] : solutions)
+        entries.push_back(id + CampaignChunkProgress::splitter_fields + FloatToText(time));
+    return Join(entries, CampaignChunkProgress::splitter_simple);
 }
 
 }  // namespace
@@ -54,11 +52,11 @@ bool CampaignChunkProgress::UpdateValue(std::string_view id, float time) {
 
 std::string CampaignChunkProgress::ToJson() const {
     return Join(std::vector{std::to_string(chunkIndex), Write(solvedLevels), Write(solvedBonusLevels)},
-                kPartSplitter);
+                splitter);
 }
 
 bool CampaignChunkProgress::FromJson(std::string_view text) {
-    const std::vector<std::string> parts = Split(text, kPartSplitter);
+    const std::vector<std::string> parts = Split(text, splitter);
     if (parts.size() != 3) return false;
 
     CampaignChunkProgress read(ParseInt(parts[0]).value_or(-1));
@@ -70,8 +68,8 @@ bool CampaignChunkProgress::FromJson(std::string_view text) {
 }
 
 bool CampaignChunkProgress::ReadSolutions(std::string_view text, Solutions& list) {
-    for (const std::string& entry : Split(text, kLevelSplitter, EmptyPieces::Drop)) {
-        const std::vector<std::string> fields = Split(entry, kFieldSplitter, EmptyPieces::Drop);
+    for (const std::string& entry : Split(text, splitter_simple, EmptyPieces::Drop)) {
+        const std::vector<std::string> fields = Split(entry, splitter_fields, EmptyPieces::Drop);
         if (fields.size() < 2) return false;
         // A negative time would count as unsolved, and yet no win could ever beat it.
         const std::optional<float> time = ParseFloatWithEitherSeparator(fields[1]);

@@ -10,6 +10,10 @@ namespace quendale {
 class CampaignChunkProgress {
 public:
     static constexpr float kUnsolved = -1;
+    // In the stored form: between its three parts, between levels, and between a level's ID and its time.
+    static constexpr std::string_view splitter = "&&&";
+    static constexpr std::string_view splitter_simple = "|";
+    static constexpr char splitter_fields = ';';
 
     struct Solution {
         std::string ID;

@@ -44,12 +44,13 @@ void CampaignManager::OnStart() {
 
 void CampaignManager::Init() {
     timer.SetDefaultValues();
-    UpdateValuesFromRemoteConfig();
-    timer.CreateCurve();
-
+    // Before anything else can fail: the next save writes whatever is here over the stored progress.
     LoadSave();
     MakeCurrent(0);
     ChooseNextLevel();
+
+    UpdateValuesFromRemoteConfig();
+    timer.CreateCurve();
 }
 
 void CampaignManager::UpdateValuesFromRemoteConfig() {
@@ -106,6 +107,23 @@ void CampaignManager::MakeCurrent(int levelIndex) {
     const int chunkIndex = DigitTable::NormalLevels().ChunkOf(levelIndex);
     if (!currentChunk || currentChunk->index != chunkIndex) currentChunk = LevelData().GetChunk(chunkIndex);
     currentLevel = currentChunk->GetLevel(levelIndex, true);
+}
+
+void CampaignManager::TestNextLevel() {
+    ChooseNextLevel();
+    StartLevel(*currentLevel);
+}
+
+void CampaignManager::RunTest1() {
+    constexpr int kLevels = 20;
+    for (int seconds = 1; seconds <= kLevels; ++seconds) {
+        UpdateResult(*currentLevel, static_cast<float>(seconds));
+        ChooseNextLevel();
+    }
+}
+
+void CampaignManager::OrderLists() {
+    std::ranges::stable_sort(campaignProgress, {}, &CampaignChunkProgress::chunkIndex);
 }
 
 }  // namespace quendale

@@ -29,6 +29,7 @@ public:
 
     // The best time in seconds, or -1 while the level is unsolved.
     float GetLevelSolvedTime(const QDCampaignLevel& level) const;
+    float GetBonusLevelSolvedTime(const QDCampaignLevel& level) const { return GetLevelSolvedTime(level); }
     // Null for a chunk that was never played. Good until the next win.
     const CampaignChunkProgress* GetChunkProgress(int chunkIndex) const;
 
@@ -52,6 +53,15 @@ public:
     std::string SaveId() const override { return "campaign_manager"; }
     Json Save() const override;
 
+    // Development aids: play the current level, solve the next twenty unplayed, sort the records by chunk.
+    void TestNextLevel();
+    void RunTest1();
+    void OrderLists();
+    // The campaign keeps no chunks, levels or log of its own: the level data and the statistics have those.
+    static const QDCampaignChunk* GetChunk(int /*index*/) { return nullptr; }
+    static const QDCampaignLevel* GetLevel(int /*index*/) { return nullptr; }
+    static void Log(bool /*success*/, float /*time*/) {}
+
 private:
     void OnCreate() override;
     void OnStart() override;
@@ -61,11 +71,15 @@ private:
     CampaignChunkProgress& RecordOf(int chunkIndex);
 
     void StartLevel(const QDCampaignLevel& level);
+    void StartBonusLevel(const QDCampaignLevel& level);
+    void StartEitherKind(const QDCampaignLevel& level);
+    void Play(const std::shared_ptr<QDCampaignLevel>& level, GAME_MODE mode);
+    void OnCampaignLevelFinished(const std::shared_ptr<QDCampaignLevel>& level, const GameEventArgs& result);
     void OnLevelWon(const std::shared_ptr<QDCampaignLevel>& level, float time);
     void OnLevelLost(const std::shared_ptr<QDCampaignLevel>& level, float time);
     void UpdateResult(const QDCampaignLevel& level, float time);
 
-    // In the order they were begun, so the last is the chunk that the player has got to.
+    // In the order they were begun.
     std::vector<CampaignChunkProgress> campaignProgress;
     std::shared_ptr<QDCampaignChunk> currentChunk;
     std::shared_ptr<QDCampaignLevel> currentLevel;

@@ -72,30 +72,39 @@ void CampaignManager::OnLevelSelected(const QDCampaignLevel& level, bool bonusOK
     const bool open =
         IsBonus(level) ? bonusOK : level.index == currentLevel->index || GetLevelSolvedTime(level) > 0;
     if (open) {
-        StartLevel(level);
+        StartEitherKind(level);
     } else {
         SoundManager::Instance().Play(SOUND_ID::LEVEL_LOCKED);
     }
 }
 
+// A level is built anew for each game, as its words follow the player's language and its limit the curve.
 void CampaignManager::StartLevel(const QDCampaignLevel& level) {
-    // Built anew, as its words follow the player's language and its time limit follows the curve.
-    const bool bonus = IsBonus(level);
-    const auto fresh = bonus ? LevelData().GetBonusLevel(level.index) : LevelData().GetLevel(level.index);
-    if (!fresh->Board) return console::Error("Level {} has no category to take its words from", fresh->ID);
-    console::Info("Chunk ({},{})({},{})", currentChunk->index, currentChunk->ID, fresh->index, fresh->ID);
+    Play(LevelData().GetLevel(level.index), GAME_MODE::CAMPAIGN);
+}
 
-    playingLevel = fresh;
+void CampaignManager::StartBonusLevel(const QDCampaignLevel& level) {
+    Play(LevelData().GetBonusLevel(level.index), GAME_MODE::CAMPAIGN_BONUS);
+}
+
+void CampaignManager::StartEitherKind(const QDCampaignLevel& level) {
+    IsBonus(level) ? StartBonusLevel(level) : StartLevel(level);
+}
+
+void CampaignManager::Play(const std::shared_ptr<QDCampaignLevel>& level, GAME_MODE mode) {
+    if (!level->Board) return console::Error("Level {} has no category to take its words from", level->ID);
+    console::Info("Chunk ({},{})({},{})", currentChunk->index, currentChunk->ID, level->index, level->ID);
+
+    playingLevel = level;
     SoundManager::Instance().Play(SOUND_ID::LEVEL_START);
-    game.Start(fresh->Board, bonus ? GAME_MODE::CAMPAIGN_BONUS : GAME_MODE::CAMPAIGN,
-               [this, fresh](const GameEventArgs& result) {
-                   if (result.success) {
-                       OnLevelWon(fresh, result.time);
-                   } else {
-                       OnLevelLost(fresh, result.time);
-                   }
-                   OnLevelSolved->Raise();
-               });
+    game.Start(level->Board, mode,
+               [this, level](const GameEventArgs& result) { OnCampaignLevelFinished(level, result); });
+}
+
+void CampaignManager::OnCampaignLevelFinished(const std::shared_ptr<QDCampaignLevel>& level,
+                                              const GameEventArgs& result) {
+    result.success ? OnLevelWon(level, result.time) : OnLevelLost(level, result.time);
+    OnLevelSolved->Raise();
 }
 
 void CampaignManager::OnLevelWon(const std::shared_ptr<QDCampaignLevel>& level, float time) {
@@ -121,7 +130,7 @@ void CampaignManager::OnLevelWon(const std::shared_ptr<QDCampaignLevel>& level, 
                                  .isLastLevel = completesChunk};
 
     const FinishChoices choices{.next = [this] { StartLevel(*currentLevel); },
-                                .retry = [this, level] { StartLevel(*level); }};
+                                .retry = [this, level] { StartEitherKind(*level); }};
     if (prize) {
         const Completion finish = [=, this] { ShowFinishPopup(game, data, choices, kFinishAfterPrizeDelay); };
         game.AfterResult(kPrizeDelay, [prize, finish] { Celebrate(*prize, finish); });
@@ -135,7 +144,7 @@ void CampaignManager::OnLevelWon(const std::shared_ptr<QDCampaignLevel>& level, 
 
 void CampaignManager::OnLevelLost(const std::shared_ptr<QDCampaignLevel>& level, float time) {
     LogGame(*level, time, false, 0);
-    const auto retry = [this, level] { StartLevel(*level); };
+    const auto retry = [this, level] { StartEitherKind(*level); };
     ShowTimeOutPopup(game, retry, kTimeOutPopupDelay);
 }
 

@@ -90,9 +90,14 @@ void DailyChallengeManager::StartGame(const DailyLevel& level) {
     board->ID = fmt::format("DAILY_{}", difficulty.ID);
 
     watcher.Start(board, GAME_MODE::DAILY, [this, level, board](const GameEventArgs& result) {
-        result.success ? OnWon(level, *board, level.time - result.time) : OnLost(level, *board);
+        OnDailyLevelCompleted(level, *board, result);
     });
     GameAnalytics().LogDaily(kStartEvents.at(difficulty.ID));
+}
+
+void DailyChallengeManager::OnDailyLevelCompleted(const DailyLevel& level, const QDBoard& board,
+                                                  const GameEventArgs& result) {
+    result.success ? OnWon(level, board, level.time - result.time) : OnLost(level, board);
 }
 
 void DailyChallengeManager::OnLost(const DailyLevel& level, const QDBoard& board) {

@@ -62,6 +62,7 @@ private:
 
     void LoadSave();
     void ResetProgress();
+    void OnDailyLevelCompleted(const DailyLevel& level, const QDBoard& board, const GameEventArgs& result);
     void OnLost(const DailyLevel& level, const QDBoard& board);
     void OnWon(const DailyLevel& level, const QDBoard& board, float timeLeft);
     void PayBonus();

@@ -57,13 +57,13 @@ float DailyRewardManager::GetTimeUntilNextReward() const {
 }
 
 float DailyRewardManager::GetTimeLeftToCollect() const {
-    return static_cast<float>(SecondsUntil(NearestRewardTime() + kCalendarDay));
+    return static_cast<float>(SecondsUntil(NearestRewardTime() + DAILY_CYCLE));
 }
 
 // The reward's time, brought by whole days to less than one away.
 LocalTime DailyRewardManager::NearestRewardTime() const {
     const LocalTime now = LocalNow();
-    return now + (nextDailyReward - now) % kCalendarDay;
+    return now + (nextDailyReward - now) % DAILY_CYCLE;
 }
 
 int DailyRewardManager::CollectDailyReward() {
@@ -72,7 +72,7 @@ int DailyRewardManager::CollectDailyReward() {
     // Paying saves everything, so the day is marked first and can never be stored paid but uncollected.
     DailyRewardLevel& day = dailyRewardLevels[currentDailyRewardIndex];
     day.solved = true;
-    nextDailyReward = NextMidnight();
+    nextDailyReward = LastMidnight() + DAILY_CYCLE;
     currentDailyRewardIndex = (day.index + 1) % kDays;
     const int transactionID = CoinsManager::Instance().AddCoins(day.coins);
     SaveManager::Instance()->ForceSaveNow();
@@ -101,7 +101,7 @@ Routine DailyRewardManager::DailyReward_routine() {
     for (;;) {
         const LocalTime now = LocalNow();
         const bool due = now > nextDailyReward;
-        if (due && (currentDailyRewardIndex == 0 || now > nextDailyReward + kCalendarDay)) break;
+        if (due && (currentDailyRewardIndex == 0 || now > nextDailyReward + DAILY_CYCLE)) break;
         if (std::exchange(announced, due) != due) OnDailyRewardChangeEvent->Raise();
         co_await Seconds(kCheckInterval);
     }
@@ -124,10 +124,15 @@ bool DailyRewardManager::WantsInitPopup() const {
 
 void DailyRewardManager::UpdateValuesFromRemoteConfig() {
     const std::optional<RC_WeeklyReward> info = RemoteConfig::ParseWeeklyReward();
-    if (!info) return SetCoins(kDefaultCoins);
+    if (!info) return SetDefaultValues();
     IsEnabled = info->enabled;
     shouldShowInitPopup = info->init_popup;
     SetCoins(info->daily_values);
+}
+
+// The collected days stay as they are.
+void DailyRewardManager::SetDefaultValues() {
+    SetCoins(kDefaultCoins);
 }
 
 void DailyRewardManager::SetCoins(std::span<const int> coins) {

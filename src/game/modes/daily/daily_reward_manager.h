@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <span>
 #include <string>
 
@@ -24,6 +25,8 @@ struct DailyRewardLevel {
 class DailyRewardManager final : public Singleton<DailyRewardManager>, public ISaveable {
 public:
     static constexpr int kDays = 7;
+    // From one reward to the next, on the local clock.
+    static constexpr std::chrono::seconds DAILY_CYCLE{86400};
 
     // The cycle changed, or its reward became available.
     static inline WorldLocal<Event<>> OnDailyRewardChangeEvent;
@@ -58,6 +61,7 @@ private:
     void OnCreate() override;
 
     void LoadSave();
+    void SetDefaultValues();
     void SetCoins(std::span<const int> coins);
     LocalTime NearestRewardTime() const;
     bool WantsInitPopup() const;

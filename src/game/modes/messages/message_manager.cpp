@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "game/config/analytics_manager.h"
-#include "game/navigation/screen_manager.h"
 #include "game/modes/game_result.h"
+#include "game/navigation/screen_manager.h"
 #include "game/progress/statistics_manager.h"
 #include "game/puzzle/puzzle_hooks.h"
 #include "game/wallet/coins_manager.h"
@@ -69,7 +69,8 @@ bool MessageManager::CreateMessage(std::string_view text, std::shared_ptr<QDMess
     return CreateMessage({}, text, message);
 }
 
-bool MessageManager::CreateMessage(std::string subject, std::string_view text, std::shared_ptr<QDMessage>& message) {
+bool MessageManager::CreateMessage(std::string subject, std::string_view text,
+                                   std::shared_ptr<QDMessage>& message) {
     message = std::make_shared<QDMessage>(text);
     message->SetSubject(std::move(subject));
     message->SetTimestamp(ToTicks(LocalNow()));
@@ -102,11 +103,15 @@ void MessageManager::OnDraftTested(QDMessage& message, float seconds) {
 }
 
 void MessageManager::OnMessageCompleted(QDMessage& message, float seconds) {
+    // First, since a level-up's coins are shown before the solve's, and the counter must not run backwards.
+    StatisticsManager::Instance()->LogGameInfo("MESSAGE", "", WholeMilliseconds(seconds), true, 0);
+
     const bool firstSolve = message.GetSolutionTime() < 0;
     // Before the payment, which saves: no file may hold the coins and a message that is still unsolved.
     message.SetSolutionTime(firstSolve ? seconds : std::min(seconds, message.GetSolutionTime()));
-    const int transaction = firstSolve ? CoinsManager::Instance().AddCoins(*CoinsManager::coinsPerMessageSolved) : CoinsManager::kNoTransaction;
-    StatisticsManager::Instance()->LogGameInfo("MESSAGE", "", WholeMilliseconds(seconds), true, 0);
+    const int transaction = firstSolve
+                                ? CoinsManager::Instance().AddCoins(*CoinsManager::coinsPerMessageSolved)
+                                : CoinsManager::kNoTransaction;
 
     ShowFinishPopup(watcher,
                     {.type = FINISH_FROM::MESSAGE,
@@ -136,13 +141,13 @@ void MessageManager::DeleteMessage(const QDMessage& message) {
 }
 
 Json MessageManager::Save() const {
-    return {{"ID", *lastID}, {"received", ToRecords(receivedMessages)}, {"drafts", ToRecords(draftsMessages)}};
+    return {{"ID", *_ID}, {"received", ToRecords(receivedMessages)}, {"drafts", ToRecords(draftsMessages)}};
 }
 
 void MessageManager::LoadSave() {
     const std::optional<SaveNode> record = SaveManager::LoadSave(*this);
     if (!record) return;
-    *lastID = (*record)["ID"].AsInt();
+    *_ID = (*record)["ID"].AsInt();
     receivedMessages = FromRecords((*record)["received"]);
     draftsMessages = FromRecords((*record)["drafts"]);
 }

@@ -25,11 +25,12 @@ public:
     QDMessages draftsMessages;
 
     void Init() { LoadSave(); }
-    static std::string NextID() { return std::to_string(++*lastID); }
+    static std::string NextID() { return std::to_string(++*_ID); }
 
     // Whether the text can be played. `message` is made either way, and its `processResult` says why not.
     static bool CreateMessage(std::string_view text, std::shared_ptr<QDMessage>& message);
-    static bool CreateMessage(std::string subject, std::string_view text, std::shared_ptr<QDMessage>& message);
+    static bool CreateMessage(std::string subject, std::string_view text,
+                              std::shared_ptr<QDMessage>& message);
 
     // Files a text from outside among the received messages and plays it. It is first cut down to what the
     // composer would have allowed, and dropped when that hides no word.
@@ -58,7 +59,7 @@ private:
     void OnDraftTested(QDMessage& message, float seconds);
     void OnMessageCompleted(QDMessage& message, float seconds);
 
-    static inline WorldLocal<std::int64_t> lastID;
+    static inline WorldLocal<std::int64_t> _ID;
 
     GameWatcher watcher;
     std::shared_ptr<QDMessage> currentMessage;

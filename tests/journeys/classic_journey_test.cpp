@@ -14,7 +14,7 @@ TEST_F(ClassicJourney, ABoughtCategoryIsWonAtEachDifficultyAndStaysUnlocked) {
     TapText("Music");
     TapText("Unlock");
     Wait(2);
-    EXPECT_EQ(TextOf("UIMenuContainer/*/coinsText"), "41");
+    EXPECT_EQ(TextOf("menuContainer/*/coinsText"), "41");
     EXPECT_EQ(Events("category_unlock").size(), 1);
 
     for (const auto& [difficulty, side] :
@@ -34,7 +34,7 @@ TEST_F(ClassicJourney, ABoughtCategoryIsWonAtEachDifficultyAndStaysUnlocked) {
     Restart();
     Enter("classicButton", "CLASSIC");
     EXPECT_THAT(TextsOf("categoryUnlockedText"), testing::Contains("Music"));
-    EXPECT_EQ(TextOf("UIMenuContainer/*/coinsText"), "41");
+    EXPECT_EQ(TextOf("menuContainer/*/coinsText"), "41");
 }
 
 }  // namespace

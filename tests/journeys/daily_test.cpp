@@ -68,8 +68,8 @@ TEST_F(DailyJourney, ClearsAllFourForFiftyCoinsAndFindsThemResetAMonthOnAndTheNe
     EXPECT_THAT(Rows(), ElementsAre("Time attack"));
     ClearTheDay();
     // Leaving before the coins have flown leaves no stale balance behind.
-    Enter("UIMenuContainer/*/coinsButton", "COINS");
-    EXPECT_EQ(TextOf("UIMenuContainer/*/coinsButton"), "201");
+    Enter("menuContainer/*/coinsButton", "COINS");
+    EXPECT_EQ(TextOf("menuContainer/*/coinsButton"), "201");
     Enter("backButton", "DAILY");
 
     SetClock("2026-04-14T23:59:58");

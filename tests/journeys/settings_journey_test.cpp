@@ -28,7 +28,7 @@ std::vector<std::string> GermanWords() {
 
 class SettingsJourney : public CampaignTest {
 protected:
-    void LeaveSettings() { Tap("UIMenuContainer/*/backButton"); }
+    void LeaveSettings() { Tap("menuContainer/*/backButton"); }
 
     std::vector<float> SwitchPositions() {
         std::vector<float> positions;

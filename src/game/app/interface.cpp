@@ -14,6 +14,7 @@
 #include "game/screens/daily_reward/daily_reward_layout.h"
 #include "game/screens/dialogs/dialogs_layout.h"
 #include "game/screens/finish/finish_layout.h"
+#include "game/screens/frame/debug_layout.h"
 #include "game/screens/frame/frame_layout.h"
 #include "game/screens/game/ui_game_screen.h"
 #include "game/screens/messages/messages_layout.h"
@@ -88,6 +89,7 @@ void BuildInterface(SceneObject& scene) {
     manager.checkpointOverlay = BuildRewardOverlay(scene);
     BuildAppRater(scene);
     manager.messageView = BuildToast(scene);
+    BuildNavigationReadout(scene, manager);
     ConnectGame(*scene.GetInChildren<GameManager>(), manager);
 }
 

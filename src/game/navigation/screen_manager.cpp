@@ -33,7 +33,7 @@ void ScreenManager::OnStart() {
 void ScreenManager::OnLateFrame() {
     // Screens bring themselves to the front as they see fit, and must not bury an open popup.
     if (currentPopUp) popupContainer->Object().BringToFront();
-    if (debugText && currentScreen) WriteDebugText();
+    if (debugText && debugText->IsActiveAndEnabled() && currentScreen) WriteDebugText();
 }
 
 void ScreenManager::ShowOverlay(int transactionID, OVERLAY type, Completion closeCallback, int trophyIndex,

@@ -24,9 +24,9 @@ void UIPopUp::OnResized() {
     if (auto* container = Object().GetInParents<UIPopUpContainer>()) container->FollowHeightOf(*this);
 }
 
-void UIPopUp::CloseOn(Button& button, std::string word) {
-    button.OnClicked.Subscribe(
-        *this, [word = std::move(word)] { ScreenManager::Instance().ClosePopup(false, false, {word}); });
+void UIPopUp::CloseOn(Button& button, const std::string& word) {
+    const PopupOutput outData = word.empty() ? PopupOutput{} : PopupOutput{word};
+    button.OnClicked.Subscribe(*this, [outData] { ScreenManager::Instance().ClosePopup(false, false, outData); });
 }
 
 }  // namespace quendale

@@ -28,8 +28,8 @@ protected:
     virtual void OnStarted() {}
     void OnResized() override;
 
-    // Makes the button close the popup with that action word.
-    void CloseOn(Button& button, std::string word);
+    // Makes the button close the popup, with that action word if one is given.
+    void CloseOn(Button& button, const std::string& word = {});
 
 private:
     void OnStart() final { OnStarted(); }

@@ -77,7 +77,7 @@ void CoinsManager::UpdateValuesFromRemoteConfig() {
     RemoteConfig::GetRemoteValue(REMOTE_CONFIG_REWARD_CAMPAING_PER_STAR, *coinsPerLevelStar);
     RemoteConfig::GetRemoteValue(REMOTE_CONFIG_REWARD_CAMPAING_BONUS, *coinsPerBonusLevel);
     RemoteConfig::GetRemoteValue(REMOTE_CONFIG_HINT_REWARD_VIDEO_COINS, *coinsPerRewardVideo);
-    RemoteConfig::GetRemoteValue(REMOTE_CONFIG_IAP_REWARD_AD, *coinsPerOfferVideo);
+    RemoteConfig::GetRemoteValue(REMOTE_CONFIG_IAP_REWARD_AD, videoOffer->reward);
     RemoteConfig::GetRemoteValue(REMOTE_CONFIG_REWARD_VIDEO_COOLDOWN, *timeBetweenRewardedVideos);
 }
 

@@ -18,6 +18,12 @@ struct CoinsAnimationData {
     int final = 0;
 };
 
+// Coins that the coins screen has on offer.
+struct CoinOffer {
+    int reward = 30;
+    bool isVideo = true;
+};
+
 // The wallet and the game's prices. Every change is a numbered transaction, so that coins can be paid at once
 // and shown later.
 class CoinsManager final : public Singleton<CoinsManager>, public ISaveable {
@@ -37,8 +43,8 @@ public:
     static inline WorldLocal<int> coinsPerMessageSolved{10};
     // For the video offered to a player who is short of coins for a hint.
     static inline WorldLocal<int> coinsPerRewardVideo{60};
-    // For the video on the coins screen, which then rests for this many seconds.
-    static inline WorldLocal<int> coinsPerOfferVideo{30};
+    // The video on the coins screen, which then rests for this many seconds.
+    static inline WorldLocal<CoinOffer> videoOffer;
     static inline WorldLocal<float> timeBetweenRewardedVideos{3600};
 
     // A transaction is to be shown. Its coins come from that object, if there is one.

@@ -72,7 +72,7 @@ TEST_F(DailyChallenges, AGameThatRunsPastMidnightCountsForTheDayItBegan) {
     SolveBoard(Game());
     WaitForScreen("DAILY");
 
-    EXPECT_EQ(TextOf("UIMenuContainer/*/coinsText"), "151");
+    EXPECT_EQ(TextOf("menuContainer/*/coinsText"), "151");
     EXPECT_EQ(Daily().GetDailyPercentage(), 0);
     EXPECT_TRUE(Daily().ShouldShowCoinAnimation());
 }

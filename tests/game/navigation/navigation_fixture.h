@@ -102,15 +102,15 @@ private:
         auto& manager = canvas.Add<ScreenManager>();
         manager.checkpointOverlay = overlay = canvas.Add<BareOverlay>();
 
-        manager.screens.push_back(AddScreen<UIDefaultScreen>(canvas, MAIN));
+        manager.screens.emplace_back(AddScreen<UIDefaultScreen>(canvas, MAIN));
         for (const SCREENS id : {CAMPAIGN, GAME}) {
-            manager.screens.push_back(AddScreen<FadingScreen>(canvas, id));
+            manager.screens.emplace_back(AddScreen<FadingScreen>(canvas, id));
             AddFade(manager.screens.back()->Object());
         }
 
         manager.menuContainer = BuildFrame(canvas);
         for (const SCREENS id : {CLASSIC, MESSAGE, MESSAGE_CREATE, MESSAGE_RECEIVED, SETTINGS, COINS}) {
-            manager.screens.push_back(AddScreen<UIDefaultScreen>(*manager.menuContainer->content, id));
+            manager.screens.emplace_back(AddScreen<UIDefaultScreen>(*manager.menuContainer->content, id));
             manager.screens.back()->IsMenuWindow = true;
         }
 

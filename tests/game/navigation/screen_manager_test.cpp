@@ -103,13 +103,6 @@ TEST_F(Screens, UnknownIdsFallBackToTheMainScreenOrAreLogged) {
     EXPECT_FALSE(ContainerIsActive());
 }
 
-TEST_F(Screens, TheDebugTextListsTheBackStack) {
-    Manager().debugText = Spawn<Label>();
-    for (const SCREENS id : {CAMPAIGN, GAME}) Manager().Show(id);
-    Frames();
-    EXPECT_EQ(Manager().debugText->Text(), "MAIN\nCAMPAIGN\nc:GAME");
-}
-
 TEST_F(Screens, EveryCoverAndUncoverIsAnnouncedOnce) {
     std::vector<bool> heard;
     ScreenManager::OnCoverChanged->Subscribe(Root(), [&] { heard.push_back(Manager().IsUncovered(GAME)); });

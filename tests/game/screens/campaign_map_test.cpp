@@ -101,6 +101,21 @@ TEST_F(CampaignMap, DoublesWhenThePlayerNearsItsEnd) {
     EXPECT_EQ(TopRow(), 7000);
 }
 
+TEST_F(CampaignMap, ARowThatIsToldToChangeItsSizeTakesASecond) {
+    Start();
+    OpenMap();
+    JumpTo(1);
+    const auto height = [] { return List().ShownRow(1)->Root().Transform().Size().y; };
+    const float before = height();
+    ASSERT_GT(before, 1000);
+
+    List().OnExpandCollapseButtonClicked(dynamic_cast<const UICampaignChunkVH&>(*List().ShownRow(1)));
+    Wait(0.5);
+    EXPECT_NEAR(height(), (before + 800) / 2, 20);
+    Wait(0.6);
+    EXPECT_EQ(height(), 800);
+}
+
 TEST_F(CampaignMap, ComesBackInTheNewLanguage) {
     GiveSolvedLevels(7);
     Start();

@@ -69,8 +69,8 @@ TEST_F(ClassicList, KeepsAtMostOneDrawerOpenAndWhollyInView) {
                 ElementsAre("Beginner", "6x6", "Easy", "8x8", "Medium", "10x10", "Hard", "13x13"));
 
     // A visit to the coins screen must not make the list forget which drawer is open.
-    Enter("UIMenuContainer/*/coinsButton", "COINS");
-    Enter("UIMenuContainer/*/backButton", "CLASSIC");
+    Enter("menuContainer/*/coinsButton", "COINS");
+    Enter("menuContainer/*/backButton", "CLASSIC");
     TapCard("Food");
     EXPECT_EQ(OpenCard(), "Food");
     TapCard("Food");
@@ -131,7 +131,7 @@ TEST_F(ClassicList, OpensACardFromOutsideOnlyWhileItIsOnScreen) {
     TapCard("Clothes");
     Tap("negativeButton");
 
-    Tap("UIMenuContainer/*/backButton");
+    Tap("menuContainer/*/backButton");
     UIClassicItem::openCategory->Raise("32");
     EXPECT_EQ(Popup(), "");
 

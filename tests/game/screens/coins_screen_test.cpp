@@ -25,7 +25,7 @@ protected:
     }
 
     // The balance, and the badge while it shows.
-    std::vector<std::string> Counter() { return TextsOf("UIMenuContainer/UICoins"); }
+    std::vector<std::string> Counter() { return TextsOf("menuContainer/UICoins"); }
 };
 
 TEST_F(CoinsScreen, AWatchedVideoPaysAndTheOfferRestsForAnHour) {

@@ -75,7 +75,7 @@ TEST_F(Wallet, ARemoteUpdateSetsOnlyThePricesThatItNames) {
     RemoteConfig::Instance().Initialize();
     Wait(1);
     EXPECT_EQ(Coins().GetTransactionDelta(Coins().UseHintBomb()), -7);
-    EXPECT_EQ(*CoinsManager::coinsPerOfferVideo, 50);
+    EXPECT_EQ(CoinsManager::videoOffer->reward, 50);
     EXPECT_EQ(*CoinsManager::coinsPerRewardVideo, 60);
 }
 

@@ -66,7 +66,7 @@ TEST_F(TemplateKit, TheBackKeyClosesPopupsThenGoesBackThenQuits) {
     manager->Show("list");
     for (const char* id : {"note", "ask", "missing"}) {
         popups->Show(id, {},
-                     [&, id](bool cancelled, const auto&) { closed.push_back(cancelled ? id : "?"); });
+                     [&, id](bool cancelled, const auto&) { closed.emplace_back(cancelled ? id : "?"); });
     }
     EXPECT_TRUE(log.Has("Popup with id missing does not exist"));
 

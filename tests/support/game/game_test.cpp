@@ -77,7 +77,7 @@ void GameTest::DismissDailyReward() {
     if (!isOpen()) return;
     Frames();
     TapAt({Game().GetWorld().GetDisplay().size.x / 2, 1});
-    WaitUntil([this] { return !Sees("UIPopUpContainer/backgroundButton") || !Popup().empty(); });
+    WaitUntil([this] { return !Sees("popupContainer/backgroundButton") || !Popup().empty(); });
 }
 
 void GameTest::Quit() {

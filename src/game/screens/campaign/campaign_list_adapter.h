@@ -44,9 +44,10 @@ private:
     void OnItemsReset() override { data.Clear(); }
     void OnViewportResized() override;
 
+    static UICampaignChunkModel CreateModel(int index) { return {.ItemIndex = index}; }
     void KeepAheadOf(int chunkIndex);
 
-    LazyList<UICampaignChunkModel> data{[](int index) { return UICampaignChunkModel{index}; }};
+    LazyList<UICampaignChunkModel> data{CreateModel};
     RoutineHandle scalling;
 };
 

@@ -15,7 +15,7 @@ constexpr float kTravelSeconds = 1;
 
 }  // namespace
 
-void UICampaignScreen::OnStarted() {
+void UICampaignScreen::Setup() {
     backButton->OnClicked.Subscribe(*this, [] { ScreenManager::Instance().Back(); });
 }
 

@@ -23,8 +23,9 @@ public:
     void GoTo(int chunkIndex);
 
 private:
-    void OnStarted() override;
+    void OnStarted() override { Setup(); }
 
+    void Setup();
     // Forgets the transition that was under way.
     AnimationListener& InterruptTransition();
     Routine Travel(int chunkIndex);

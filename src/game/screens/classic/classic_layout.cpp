@@ -128,7 +128,7 @@ void BuildCard(SceneObject& root) {
     LineUp(root, Axis::Vertical, {});
 
     card.categoryButton = Pressable(root, "categoryButton", {.height = kCardHeight});
-    SceneObject& face = FaceOf(*card.categoryButton);
+    SceneObject& face = Box(FaceOf(*card.categoryButton), "unlockAnimator");
     SceneObject& unlocked = BuildUnlockedFace(face, card);
     SceneObject& locked = BuildLockedFace(face, card);
     card.unlockAnimator = AddUnlockAnimator(face, locked, unlocked, card.unlockedHalo->Object());

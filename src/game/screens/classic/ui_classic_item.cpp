@@ -6,6 +6,7 @@
 #include "game/navigation/hidden_animator.h"
 #include "game/navigation/screen_manager.h"
 #include "game/screens/classic/ui_classic_dificulty_item.h"
+#include "game/screens/dialogs/confirmation.h"
 #include "game/screens/style/metrics.h"
 #include "game/wallet/coins_manager.h"
 #include "kit/essentials/component_ext.h"
@@ -18,15 +19,6 @@ constexpr float kParticleSeconds = 2;
 constexpr float kTurnDelay = 0.5f;
 constexpr float kTurnSeconds = 0.5f;
 constexpr float kScrollSeconds = 0.4f;
-
-// `agreed` runs only after a tap on the first button.
-void Ask(std::string question, std::string_view answerKey, std::function<void()> agreed) {
-    ScreenManager::Instance().Show(POPUPS::MESSAGE_OPTIONS,
-                                   {std::move(question), Localized(answerKey), Localized("PANEL_CANCEL")},
-                                   [agreed = std::move(agreed)](bool cancelled, const PopupOutput& outData) {
-                                       if (!cancelled && ActionWord(outData) == Macros::ACTION_OK) agreed();
-                                   });
-}
 
 }  // namespace
 
@@ -129,10 +121,10 @@ void UIClassicItem::OnDificultyPressed(const Button& button) {
 
 void UIClassicItem::OfferUnlock() {
     if (ClassicManager::Instance().CanUnlockCategory(category->ID)) {
-        Ask(Localized("CATEGORY_UNLOCK_CONFIRM", *CoinsManager::coinsCostCategory), "CATEGORY_UNLOCK",
+        Confirm(Localized("CATEGORY_UNLOCK_CONFIRM", *CoinsManager::coinsCostCategory), "CATEGORY_UNLOCK",
             [card = Ref(this)] { card->Unlock(); });
     } else {
-        Ask(Localized("NOT_ENOUGH_COINS_CATEGORY"), "GO_TO_COINS",
+        Confirm(Localized("NOT_ENOUGH_COINS_CATEGORY"), "GO_TO_COINS",
             [] { ScreenManager::Instance().Show(SCREENS::COINS); });
     }
 }

@@ -21,7 +21,7 @@ void BuildFlyingCoin(SceneObject& root) {
 }
 
 void BuildBadge(UICoins& counter) {
-    SceneObject& badge = Box(counter.Object(), "badge",
+    SceneObject& badge = Box(counter.Object(), "coinAnimator",
                              {.place = place::At(place::kBottom, kBadgeSize, {0, -kBadgeSize.y - kLip}),
                               .surface = {kGainColor},
                               .radius = kPillRadius});

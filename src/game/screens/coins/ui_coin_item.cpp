@@ -12,11 +12,14 @@ constexpr float kParticlesTime = 2;
 
 }  // namespace
 
-void UICoinItem::Setup(UICoinsScreen& screen) {
-    button->OnClicked.Subscribe(screen, [this, &screen] { screen.OnItemPressed(iconImageT); });
+void UICoinItem::Setup(const CoinOffer& offer, UICoinsScreen& owner) {
+    item = &offer;
+    screen = owner;
+    ShowOffer();
 }
 
-void UICoinItem::EnableParticles() {
+void UICoinItem::EnableParticles(const CoinOffer& granted) {
+    if (&granted != item) return;
     particles->SetActive(true);
     ComponentExt::DelayedInvoke(
         *this, [this] { particles->SetActive(false); }, kParticlesTime);
@@ -24,11 +27,24 @@ void UICoinItem::EnableParticles() {
 
 void UICoinItem::OnEnable() {
     particles->SetActive(false);
-    coinsText->SetText(fmt::format("+{} {}", *CoinsManager::coinsPerOfferVideo, Localized("COINS")));
+    if (item) ShowOffer();
+}
+
+void UICoinItem::OnStart() {
+    button->OnClicked.Subscribe(*this, &UICoinItem::OnButtonPressed);
+}
+
+void UICoinItem::OnButtonPressed() {
+    screen->OnItemPressed(*item, iconImageT);
+}
+
+void UICoinItem::ShowOffer() {
+    coinsText->SetText(fmt::format("+{} {}", item->reward, Localized("COINS")));
     ShowAvailability();
 }
 
 void UICoinItem::ShowAvailability() {
+    if (!item->isVideo) return;
     const CoinsManager& wallet = CoinsManager::Instance();
     const bool available = wallet.ShouldShowDailyReward();
     videoWatchText->Object().SetActive(available);

@@ -6,6 +6,7 @@
 namespace quendale {
 
 class UICoinsScreen;
+struct CoinOffer;
 
 // The row that offers coins for a video, or counts down to the next offer.
 class UICoinItem : public Component {
@@ -19,14 +20,22 @@ public:
     Ref<Button> button;
     Ref<SceneObject> particles;
 
-    void Setup(UICoinsScreen& screen);
-    void EnableParticles();
+    // The row follows `offer`, which has to outlive it.
+    void Setup(const CoinOffer& offer, UICoinsScreen& owner);
+    // Sparkles if that is the row's own offer.
+    void EnableParticles(const CoinOffer& granted);
 
 private:
     void OnEnable() override;
+    void OnStart() override;
     void OnFrame() override { ShowAvailability(); }
 
+    void OnButtonPressed();
+    void ShowOffer();
     void ShowAvailability();
+
+    const CoinOffer* item = nullptr;
+    Ref<UICoinsScreen> screen;
 };
 
 }  // namespace quendale

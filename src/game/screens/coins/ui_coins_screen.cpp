@@ -6,7 +6,6 @@
 #include "game/config/analytics_manager.h"
 #include "game/screens/coins/pending_payment.h"
 #include "game/screens/coins/ui_coin_item.h"
-#include "game/wallet/coins_manager.h"
 #include "kit/ads/ads_manager.h"
 #include "kit/ads/screen_cover.h"
 
@@ -24,11 +23,11 @@ void UICoinsScreen::Show(bool back, bool immediate, Completion callback) {
     GameAnalytics().LogScreen(FirebaseMacros::SCREEN::COINS);
 }
 
-void UICoinsScreen::OnItemPressed(const Ref<SceneObject>& from) {
+void UICoinsScreen::OnItemPressed(const CoinOffer& offer, const Ref<SceneObject>& from) {
     AdsManager* const ads = AdsManager::Instance();
-    if (!ads) return;
-    const auto reward = [screen = Ref(this), from] {
-        if (screen) screen->OnRewardEarned(from);
+    if (!ads || !offer.isVideo) return;
+    const auto reward = [screen = Ref(this), &offer, from] {
+        if (screen) screen->OnRewardEarned(offer, from);
     };
 
     if (ads->IsConsentRequiredForRewarded()) {
@@ -47,23 +46,27 @@ void UICoinsScreen::OnEnable() {
 }
 
 void UICoinsScreen::OnStarted() {
-    container->DestroyChildrenNow();
-    container->Instantiate<UICoinItem>(coinVideoTemplate).Setup(*this);
+    Setup();
     CoinsManager::OnValueChanged->Subscribe(*this, &UICoinsScreen::UpdateCoinsValue);
 }
 
-void UICoinsScreen::OnRewardEarned(const Ref<SceneObject>& from) {
+void UICoinsScreen::Setup() {
+    container->DestroyChildrenNow();
+    container->Instantiate<UICoinItem>(coinVideoTemplate).Setup(*CoinsManager::videoOffer, *this);
+}
+
+void UICoinsScreen::OnRewardEarned(const CoinOffer& offer, const Ref<SceneObject>& from) {
     console::Info("rewardVideoCallback Success ");
     GameAnalytics().LogMonetization(MONETIZATION_ACTION::REWARD_AD_WATCHED);
     CoinsManager& wallet = CoinsManager::Instance();
     wallet.VideoShown();
     // The wallet does the waiting, since the player may leave this screen meanwhile.
-    wallet.StartRoutine(ItemPurchased(from));
+    wallet.StartRoutine(ItemPurchased(&offer, from));
 }
 
-Routine UICoinsScreen::ItemPurchased(Ref<SceneObject> from) {
+Routine UICoinsScreen::ItemPurchased(const CoinOffer* offer, Ref<SceneObject> from) {
     co_await Seconds(kPaymentDelay);
-    PendingPayment payment(CoinsManager::Instance().AddCoins(*CoinsManager::coinsPerOfferVideo));
+    PendingPayment payment(CoinsManager::Instance().AddCoins(offer->reward));
     // The reward comes while the video is still up, and would be celebrated unseen.
     while (ScreenCover::IsCovered()) co_await NextFrame();
 
@@ -73,7 +76,7 @@ Routine UICoinsScreen::ItemPurchased(Ref<SceneObject> from) {
     }
     payment.Show(from);
     RechargeCoins();
-    for (UICoinItem* item : container->GetAllInChildren<UICoinItem>()) item->EnableParticles();
+    for (UICoinItem* item : container->GetAllInChildren<UICoinItem>()) item->EnableParticles(*offer);
 }
 
 void UICoinsScreen::RechargeCoins() {

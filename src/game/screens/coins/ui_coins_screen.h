@@ -2,6 +2,7 @@
 
 #include "engine/ui/label.h"
 #include "game/navigation/ui_screen.h"
+#include "game/wallet/coins_manager.h"
 
 namespace quendale {
 
@@ -17,14 +18,15 @@ public:
     void Show(bool back, bool immediate, Completion callback) override;
 
     // The coins will fly from `from`.
-    void OnItemPressed(const Ref<SceneObject>& from);
+    void OnItemPressed(const CoinOffer& offer, const Ref<SceneObject>& from);
 
 private:
     void OnEnable() override;
     void OnStarted() override;
 
-    void OnRewardEarned(const Ref<SceneObject>& from);
-    Routine ItemPurchased(Ref<SceneObject> from);
+    void Setup();
+    void OnRewardEarned(const CoinOffer& offer, const Ref<SceneObject>& from);
+    Routine ItemPurchased(const CoinOffer* offer, Ref<SceneObject> from);
     void RechargeCoins();
     void UpdateCoinsValue();
 };

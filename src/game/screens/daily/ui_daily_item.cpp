@@ -12,6 +12,7 @@ void UIDailyItem::Setup(const DailyLevel& shown) {
 }
 
 void UIDailyItem::SetLevelStatus(bool isCurrent) {
+    UpdateTexts();
     ShowFace(isCurrent || level->isSolved);
     if (!goActive->IsActive()) return;
     button->SetInteractable(isCurrent);

@@ -44,7 +44,7 @@ void UIDailyScreen::OnEnable() {
     DailyChallengeManager::OnDailyLevelCompletedEvent->Subscribe(*this, &UIDailyScreen::OnInfoUpdated);
 }
 
-void UIDailyScreen::OnStarted() {
+void UIDailyScreen::Setup() {
     levelContainer->DestroyChildrenNow();
     for (const DailyLevel& level : DailyChallengeManager::Instance().Levels()) {
         items.emplace_back(levelContainer->Instantiate<UIDailyItem>(itemTemplate))->Setup(level);

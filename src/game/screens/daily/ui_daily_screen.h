@@ -24,10 +24,11 @@ public:
 
 private:
     void OnEnable() override;
-    void OnStarted() override;
+    void OnStarted() override { Setup(); }
     void OnFixedStep() override;
     void OnDisable() override;
 
+    void Setup();
     void OnInfoUpdated(float completed);
     void UpdateValues();
     void UpdateCountdown();

@@ -39,7 +39,7 @@ void UIDailyRewardItem::OnEnable() {
 }
 
 void UIDailyRewardItem::OnStart() {
-    button->OnClicked.Subscribe(*this, &UIDailyRewardItem::CollectReward);
+    button->OnClicked.Subscribe(*this, &UIDailyRewardItem::OnClick);
 }
 
 void UIDailyRewardItem::OnFixedStep() {

@@ -39,6 +39,7 @@ public:
     // The same, with the coins flying off.
     void CollectAnimation(int transactionID);
     void CollectReward() { collectAction(*this); }
+    void OnClick() { CollectReward(); }
 
 private:
     void OnEnable() override;

@@ -33,7 +33,7 @@ void UIDailyRewardPopup::OnEnable() {
     DailyRewardManager::OnDailyRewardChangeEvent->Subscribe(*this, &UIDailyRewardPopup::DailyRewardCallback);
 }
 
-void UIDailyRewardPopup::OnStarted() {
+void UIDailyRewardPopup::Setup() {
     for (int day = 0; day <= kLastDay; ++day) {
         SceneObject& container = day == kLastDay ? *itemsLastContainer : *itemsContainer;
         auto& item = container.Instantiate<UIDailyRewardItem>(itemTemplate(day));

@@ -25,10 +25,11 @@ public:
 
 private:
     void OnEnable() override;
-    void OnStarted() override;
+    void OnStarted() override { Setup(); }
     void OnFrame() override { UpdateTime(); }
     void OnDisable() override;
 
+    void Setup();
     void DailyRewardCallback();
     void OnItemClicked(UIDailyRewardItem& item);
     void OnCloseButtonPressed();

@@ -1,53 +1,46 @@
 #include "game/screens/dialogs/dialogs_layout.h"
 
-#include <initializer_list>
-
 #include "game/screens/style/buttons.h"
 
 namespace quendale {
 namespace {
 
-struct Answer {
-    Button& (*style)(SceneObject&, std::string, const ButtonOptions&);
-    std::string name;
-    std::string labelName;
-    std::string key;
-    std::string word;
-};
-
-template <class Popup>
-Popup& BuildChoicePopup(SceneObject& parent, float height, std::initializer_list<Answer> answers) {
-    SceneObject& root = Box(parent, TypeName(typeid(Popup)));
-    auto& popup = root.Add<Popup>();
-    SceneObject& card = PopupCard(root, height);
+// Returns the card, with room below the message for the buttons.
+SceneObject& MessageCard(UIChoicePopUp& popup, float height) {
+    SceneObject& card = PopupCard(popup.Object(), height);
     popup.messageText = Text(card, "messageText", {.grow = 1, .size = kButtonType, .wrap = true});
-    for (const Answer& answer : answers) {
-        Button& button = answer.style(card, answer.name, {.key = answer.key, .labelName = answer.labelName});
-        popup.choices.push_back({button, LabelOf(button), answer.key, answer.word});
-    }
-    return popup;
+    return card;
 }
 
 }  // namespace
 
 UIMessagePopUp& BuildMessagePopup(SceneObject& parent) {
-    return BuildChoicePopup<UIMessagePopUp>(
-        parent, 510, {{MainButton, "button", "buttonText", "GENERAL_OK", Macros::ACTION_OK}});
+    auto& popup = parent.AddChildWith<UIMessagePopUp>();
+    popup.button = MainButton(MessageCard(popup, 510), "button", {.labelName = "buttonText"});
+    popup.buttonText = LabelOf(*popup.button);
+    return popup;
 }
 
 UIMessageOptionPopUp& BuildMessageOptionPopup(SceneObject& parent) {
-    return BuildChoicePopup<UIMessageOptionPopUp>(
-        parent, 660,
-        {{MainButton, "positiveButton", "positiveButtonText", "GENERAL_OK", Macros::ACTION_OK},
-         {SoftButton, "negativeButton", "negativeButtonTexts", "PANEL_CANCEL", Macros::ACTION_CANCEL}});
+    auto& popup = parent.AddChildWith<UIMessageOptionPopUp>();
+    SceneObject& card = MessageCard(popup, 660);
+    popup.positiveButton = MainButton(card, "positiveButton", {.labelName = "positiveButtonText"});
+    popup.positiveButtonText = LabelOf(*popup.positiveButton);
+    popup.negativeButton = SoftButton(card, "negativeButton", {.labelName = "negativeButtonTexts"});
+    popup.negativeButtonTexts = LabelOf(*popup.negativeButton);
+    return popup;
 }
 
 UIMessageOption3PopUp& BuildMessageOption3Popup(SceneObject& parent) {
-    return BuildChoicePopup<UIMessageOption3PopUp>(
-        parent, 900,
-        {{MainButton, "firtsButton", "firstButtonText", "GENERAL_OK", Macros::ACTION_1},
-         {SoftButton, "secondButton", "secondButtonText", "GENERAL_CONTINUE", Macros::ACTION_2},
-         {QuietButton, "thirdButton", "thirdButtonText", "PANEL_CANCEL", Macros::ACTION_3}});
+    auto& popup = parent.AddChildWith<UIMessageOption3PopUp>();
+    SceneObject& card = MessageCard(popup, 900);
+    popup.firtsButton = MainButton(card, "firtsButton", {.labelName = "firstButtonText"});
+    popup.firstButtonText = LabelOf(*popup.firtsButton);
+    popup.secondButton = SoftButton(card, "secondButton", {.labelName = "secondButtonText"});
+    popup.secondButtonText = LabelOf(*popup.secondButton);
+    popup.thirdButton = QuietButton(card, "thirdButton", {.labelName = "thirdButtonText"});
+    popup.thirdButtonText = LabelOf(*popup.thirdButton);
+    return popup;
 }
 
 UIRewardCoinsPopUp& BuildRewardCoinsPopup(SceneObject& parent) {

@@ -20,7 +20,7 @@ bool UIChoicePopUp::Show(const PopupInput& inData, PopupClosed popupClosed) {
 
     const bool labelsGiven = inData.size() > 1;
     std::size_t next = 1;
-    for (const Choice& choice : choices) {
+    for (const Choice& choice : Choices()) {
         SetKey(*choice.label, labelsGiven ? "" : choice.usualKey);
         if (labelsGiven) choice.label->SetText(ValueAt<std::string>(inData, next++));
     }
@@ -31,7 +31,7 @@ bool UIChoicePopUp::Show(const PopupInput& inData, PopupClosed popupClosed) {
 }
 
 void UIChoicePopUp::OnStarted() {
-    for (const Choice& choice : choices) CloseOn(*choice.button, choice.word);
+    for (const Choice& choice : Choices()) CloseOn(*choice.button, choice.word);
 }
 
 Routine UIChoicePopUp::FitHeight() {
@@ -40,6 +40,21 @@ Routine UIChoicePopUp::FitHeight() {
     const float textHeight = std::min(messageText->PreferredSize(Axis::Vertical).value_or(0), kTallestText);
     Transform().SetSize(Axis::Vertical, textHeight + *heightAroundText);
     ScreenManager::Instance().UpdatePopUpHeight(GetHeight());
+}
+
+std::vector<UIChoicePopUp::Choice> UIMessagePopUp::Choices() const {
+    return {{button, buttonText, "GENERAL_OK", Macros::ACTION_OK}};
+}
+
+std::vector<UIChoicePopUp::Choice> UIMessageOptionPopUp::Choices() const {
+    return {{positiveButton, positiveButtonText, "GENERAL_OK", Macros::ACTION_OK},
+            {negativeButton, negativeButtonTexts, "PANEL_CANCEL", Macros::ACTION_CANCEL}};
+}
+
+std::vector<UIChoicePopUp::Choice> UIMessageOption3PopUp::Choices() const {
+    return {{firtsButton, firstButtonText, "GENERAL_OK", Macros::ACTION_1},
+            {secondButton, secondButtonText, "GENERAL_CONTINUE", Macros::ACTION_2},
+            {thirdButton, thirdButtonText, "PANEL_CANCEL", Macros::ACTION_3}};
 }
 
 }  // namespace quendale

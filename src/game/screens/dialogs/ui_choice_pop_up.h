@@ -13,6 +13,11 @@ namespace quendale {
 // button, then optionally whether a tap on the background closes it.
 class UIChoicePopUp : public UIPopUp {
 public:
+    Ref<Label> messageText;
+
+    bool Show(const PopupInput& inData, PopupClosed popupClosed) override;
+
+protected:
     struct Choice {
         Ref<Button> button;
         Ref<Label> label;
@@ -21,18 +26,14 @@ public:
         std::string word;
     };
 
-    Ref<Label> messageText;
-    std::vector<Choice> choices;
-
-    bool Show(const PopupInput& inData, PopupClosed popupClosed) override;
-
-protected:
     // With `heightAroundText` the popup grows with its message; without, it keeps its height.
     UIChoicePopUp(POPUPS id, std::optional<float> heightAroundText) : heightAroundText(heightAroundText) {
         ID = id;
     }
 
 private:
+    virtual std::vector<Choice> Choices() const = 0;
+
     void OnStarted() override;
     Routine FitHeight();
 
@@ -43,18 +44,42 @@ private:
 class UIMessagePopUp final : public UIChoicePopUp {
 public:
     UIMessagePopUp() : UIChoicePopUp(POPUPS::MESSAGE, 440) {}
+
+    Ref<Button> button;
+    Ref<Label> buttonText;
+
+private:
+    std::vector<Choice> Choices() const override;
 };
 
 // Closes with "ok" or "cancel".
 class UIMessageOptionPopUp final : public UIChoicePopUp {
 public:
     UIMessageOptionPopUp() : UIChoicePopUp(POPUPS::MESSAGE_OPTIONS, 520) {}
+
+    Ref<Button> positiveButton;
+    Ref<Label> positiveButtonText;
+    Ref<Button> negativeButton;
+    Ref<Label> negativeButtonTexts;
+
+private:
+    std::vector<Choice> Choices() const override;
 };
 
 // Closes with "action1", "action2" or "action3".
 class UIMessageOption3PopUp final : public UIChoicePopUp {
 public:
     UIMessageOption3PopUp() : UIChoicePopUp(POPUPS::MESSAGE_OPTIONS3, std::nullopt) {}
+
+    Ref<Button> firtsButton;
+    Ref<Label> firstButtonText;
+    Ref<Button> secondButton;
+    Ref<Label> secondButtonText;
+    Ref<Button> thirdButton;
+    Ref<Label> thirdButtonText;
+
+private:
+    std::vector<Choice> Choices() const override;
 };
 
 }  // namespace quendale

@@ -15,7 +15,7 @@ constexpr Timing kSwapOut{.duration = 0.12f, .ease = Ease::In};
 }  // namespace
 
 UIMenuContainer& BuildMenuFrame(SceneObject& canvas) {
-    SceneObject& root = Box(canvas, "UIMenuContainer");
+    SceneObject& root = Box(canvas, "menuContainer");
     auto& frame = root.Add<UIMenuContainer>();
     PatternedBackdrop(root);
     SceneObject& content = Box(root, "content", {.place = place::Fill({.top = kHeaderHeight})});
@@ -43,7 +43,7 @@ UIMenuContainer& BuildMenuFrame(SceneObject& canvas) {
 }
 
 UIPopUpContainer& BuildPopupContainer(SceneObject& canvas) {
-    SceneObject& root = Box(canvas, "UIPopUpContainer");
+    SceneObject& root = Box(canvas, "popupContainer");
     auto& container = root.Add<UIPopUpContainer>();
     SceneObject& dim = Dimmer(root, "backgroundButton");
     container.backgroundButton = dim.Add<Button>();

@@ -9,7 +9,7 @@
 namespace quendale {
 
 // What lies in front of the screens and popups, from back to front.
-enum class Layer { Overlay = 1, Rating, Toast, FlyingCoins, EasterEgg };
+enum class Layer { Overlay = 1, Rating, Toast, FlyingCoins, EasterEgg, Debug };
 
 // A canvas of its own, so that no screen can come before it.
 inline SceneObject& AddLayer(SceneObject& scene, Layer layer, std::string name) {

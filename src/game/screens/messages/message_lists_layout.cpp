@@ -31,7 +31,7 @@ Toggle& SortOption(SceneObject& parent, std::string name, std::string key) {
 
 // The choices unfold above the list and push it down, so that the player sees each order take effect.
 UISortingDropdown& AddDropdown(SceneObject& parent) {
-    SceneObject& root = Column(parent, "UISortingDropdown", {.padding = {kMargin, 0, kMargin, 0}});
+    SceneObject& root = Column(parent, "dropdown", {.padding = {kMargin, 0, kMargin, 0}});
     auto& dropdown = root.Add<UISortingDropdown>();
 
     dropdown.optionButton = Pressable(root, "optionButton", {.height = kTouchSize, .surface = kSoftSurface});
@@ -45,7 +45,7 @@ UISortingDropdown& AddDropdown(SceneObject& parent) {
     dropdown.optionButton->Object().Add<Animator>().AddBlend(
         Macros::ANIMATION_OPEN, {ShownAt(0, dropdown.optionButtonText1->Object()), ShownAt(1, dropdown.optionButtonText2->Object())});
 
-    SceneObject& drawer = Box(root, "drawer", {.height = 0});
+    SceneObject& drawer = Box(root, "dropdownAnimator", {.height = 0});
     SceneObject& options = Row(drawer, "options", {.place = place::Bottom(kTouchSize), .gap = kGap, .padding = Insets::Sides(kOutline)});
     dropdown.dateToggle = SortOption(options, "dateToggle", "SORT_DATE");
     dropdown.wordToggle = SortOption(options, "wordToggle", "MESSAGE_SUBJECT");
@@ -112,14 +112,14 @@ void FillList(UIMessageListScreen& screen, Icon emptyIcon, std::string emptyKey)
 UIMessageReceivedScreen& BuildMessageReceivedScreen(SceneObject& parent) {
     auto& screen = MenuWindow<UIMessageReceivedScreen>(parent, SCREENS::MESSAGE_RECEIVED, "MESSAGE_RECEIVED");
     FillList(screen, Icon::Inbox, "MESSAGE_RECEIVED_EMPTY");
-    screen.messageTemplate = {"UIMessageItem", [](SceneObject& row) { BuildRow(row, false); }};
+    screen.receivedMessageTemplate = {"UIMessageItem", [](SceneObject& row) { BuildRow(row, false); }};
     return screen;
 }
 
 UIMessageDraftsScreen& BuildMessageDraftsScreen(SceneObject& parent) {
     auto& screen = MenuWindow<UIMessageDraftsScreen>(parent, SCREENS::MESSAGE_DRAFTS, "MESSAGE_DRAFTS");
     FillList(screen, Icon::Save, "MESSAGE_DRAFTS_EMPTY");
-    screen.messageTemplate = {"UIMessageItem", [](SceneObject& row) { BuildRow(row, true); }};
+    screen.draftMessageTemplate = {"UIMessageItem", [](SceneObject& row) { BuildRow(row, true); }};
     return screen;
 }
 

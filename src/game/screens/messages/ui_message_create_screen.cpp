@@ -20,7 +20,7 @@ using STATUS = QDMessageValidationInfo::STATUS;
 constexpr std::string_view kEasterEggText = "=>";
 
 std::string Complaint(STATUS status) {
-    const std::string review = Localized("MESSAGE_CREATE_ERROR_REVIEW");
+    std::string review = Localized("MESSAGE_CREATE_ERROR_REVIEW");
     const auto because = [&review](std::string_view key, auto... limit) { return Localized(key, limit...) + "\n" + review; };
     switch (status) {
         case STATUS::NO_WORDS_MAX: return because("MESSAGE_CREATE_ERROR_MAX", QDMessage::MAX_CHARACTERS);
@@ -42,7 +42,7 @@ void UIMessageCreateScreen::Show(bool back, bool immediate, Completion callback)
     messageInputField->Focus();
 }
 
-void UIMessageCreateScreen::OnStarted() {
+void UIMessageCreateScreen::Setup() {
     sendButton->OnClicked.Subscribe(*this, &UIMessageCreateScreen::OnSendPressed);
     testButton->OnClicked.Subscribe(*this, &UIMessageCreateScreen::OnTestPressed);
     saveButton->OnClicked.Subscribe(*this, &UIMessageCreateScreen::OnSavePressed);

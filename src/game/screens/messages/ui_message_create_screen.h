@@ -25,8 +25,9 @@ public:
     void Show(bool back, bool immediate, Completion callback) override;
 
 private:
-    void OnStarted() override;
+    void OnStarted() override { Setup(); }
 
+    void Setup();
     void LimitAndCount(InputField& field, Label& counter, std::size_t limit);
     // Makes `currentMessage` from the fields, or tells the player why it cannot be played.
     bool ProcessMessage();

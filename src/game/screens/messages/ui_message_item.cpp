@@ -5,8 +5,8 @@
 
 #include "game/config/sound_manager.h"
 #include "game/modes/messages/message_manager.h"
-#include "game/navigation/screen_manager.h"
 #include "game/navigation/time_text.h"
+#include "game/screens/dialogs/confirmation.h"
 #include "game/screens/share_actions.h"
 #include "kit/localization/localization_manager.h"
 #include "platform/ticks.h"
@@ -45,12 +45,9 @@ void UIMessageItem::OnStart() {
 }
 
 void UIMessageItem::AskToDelete() {
-    ScreenManager::Instance().Show(
-        POPUPS::MESSAGE_OPTIONS,
-        {Localized("MESSAGE_DELETE_CONFIRM"), Localized("MESSAGE_DELETE_BUTTON"), Localized("PANEL_CANCEL")},
-        [self = Ref(*this)](bool, const PopupOutput& answer) {
-            if (self && ActionWord(answer) == Macros::ACTION_OK) self->Delete();
-        });
+    Confirm(Localized("MESSAGE_DELETE_CONFIRM"), "MESSAGE_DELETE_BUTTON", [self = Ref(*this)] {
+        if (self) self->Delete();
+    });
 }
 
 void UIMessageItem::Delete() {

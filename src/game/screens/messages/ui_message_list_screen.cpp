@@ -22,11 +22,11 @@ bool ComesBefore(const QDMessage& left, const QDMessage& right, SORT_TYPE order,
 
 }  // namespace
 
-void UIMessageListScreen::Setup(const QDMessages& messages, bool areDrafts) {
+void UIMessageListScreen::Setup(const QDMessages& messages, const ObjectTemplate& rowTemplate, bool areDrafts) {
     messagesContainer->DestroyChildrenNow();
     items.clear();
     for (const auto& message : messages) {
-        auto& item = messagesContainer->Instantiate<UIMessageItem>(messageTemplate);
+        auto& item = messagesContainer->Instantiate<UIMessageItem>(rowTemplate);
         item.Setup(message, areDrafts);
         item.OnDeleted.Subscribe(*this, &UIMessageListScreen::Remove);
         items.emplace_back(item);
@@ -60,13 +60,13 @@ void UIMessageListScreen::ShowWhetherEmpty() {
 void UIMessageDraftsScreen::Show(bool back, bool immediate, Completion callback) {
     UIDefaultScreen::Show(back, immediate, std::move(callback));
     GameAnalytics().LogScreen(FirebaseMacros::SCREEN::SECRET_MESSAGE_DRAFTS);
-    Setup(MessageManager::Instance().draftsMessages, true);
+    Setup(MessageManager::Instance().draftsMessages, draftMessageTemplate, true);
 }
 
 void UIMessageReceivedScreen::Show(bool back, bool immediate, Completion callback) {
     UIDefaultScreen::Show(back, immediate, std::move(callback));
     GameAnalytics().LogScreen(FirebaseMacros::SCREEN::SECRET_MESSAGE_RECEIVED);
-    Setup(MessageManager::Instance().receivedMessages, false);
+    Setup(MessageManager::Instance().receivedMessages, receivedMessageTemplate, false);
 }
 
 }  // namespace quendale

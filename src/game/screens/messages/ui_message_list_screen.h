@@ -15,13 +15,12 @@ public:
     // The content of a scroll view.
     Ref<SceneObject> messagesContainer;
     Ref<UISortingDropdown> dropdown;
-    // Carries a `UIMessageItem`.
-    ObjectTemplate messageTemplate;
     // Stands in for a list without messages.
     Ref<SceneObject> emptyNotice;
 
 protected:
-    void Setup(const QDMessages& messages, bool areDrafts);
+    // `rowTemplate` carries a `UIMessageItem`.
+    void Setup(const QDMessages& messages, const ObjectTemplate& rowTemplate, bool areDrafts);
 
 private:
     void OnDropdownChanged(Macros::SORT_TYPE type);
@@ -35,12 +34,16 @@ private:
 // The messages that the player wrote and saved.
 class UIMessageDraftsScreen final : public UIMessageListScreen {
 public:
+    ObjectTemplate draftMessageTemplate;
+
     void Show(bool back, bool immediate, Completion callback) override;
 };
 
 // The messages that came from outside.
 class UIMessageReceivedScreen final : public UIMessageListScreen {
 public:
+    ObjectTemplate receivedMessageTemplate;
+
     void Show(bool back, bool immediate, Completion callback) override;
 };
 

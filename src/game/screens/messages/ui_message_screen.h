@@ -13,6 +13,8 @@ public:
     Ref<Button> draftsButton;
 
     void Show(bool back, bool immediate, Completion callback) override;
+    // It goes with the menu frame.
+    void Hide(bool, bool, Completion) override {}
 
 private:
     void OnStarted() override;

@@ -11,20 +11,23 @@ using Macros::SORT_TYPE;
 
 void UISortingDropdown::SetSortingType(SORT_TYPE type) {
     for (const auto& [order, toggle] : Options()) {
-        toggle->SetOnWithoutNotify(order == type);
-        if (order != type) continue;
-        const std::string& name = toggle->Object().GetInChildren<LocalizedLabel>()->LocalizedKey;
-        SetKey(*optionButtonText1, name);
-        SetKey(*optionButtonText2, name);
+        if (order == type) OnTogglePressed(*toggle, type);
     }
-    if (OnSortingChanged) OnSortingChanged(type);
 }
 
-void UISortingDropdown::OnStart() {
+void UISortingDropdown::Setup() {
     optionButton->OnClicked.Subscribe(*this, &UISortingDropdown::OnOptionsPressed);
-    for (const auto& [order, toggle] : Options()) {
-        toggle->OnValueChanged.Subscribe(*this, [this, type = order](bool) { SetSortingType(type); });
+    for (const auto& option : Options()) {
+        option.second->OnValueChanged.Subscribe(*this, [this, option](bool) { OnTogglePressed(*option.second, option.first); });
     }
+}
+
+void UISortingDropdown::OnTogglePressed(const Toggle& pressed, SORT_TYPE type) {
+    for (const auto& [order, toggle] : Options()) toggle->SetOnWithoutNotify(order == type);
+    const std::string& name = pressed.Object().GetInChildren<LocalizedLabel>()->LocalizedKey;
+    SetKey(*optionButtonText1, name);
+    SetKey(*optionButtonText2, name);
+    if (OnSortingChanged) OnSortingChanged(type);
 }
 
 void UISortingDropdown::SetOpen(bool open) {

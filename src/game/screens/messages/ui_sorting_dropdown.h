@@ -32,8 +32,10 @@ public:
 
 private:
     void OnEnable() override { SetOpen(false); }
-    void OnStart() override;
+    void OnStart() override { Setup(); }
 
+    void Setup();
+    void OnTogglePressed(const Toggle& pressed, Macros::SORT_TYPE type);
     void OnOptionsPressed() { SetOpen(dropdownAnimator->GetBool(Macros::ANIMATION_HIDDEN)); }
     void SetOpen(bool open);
     std::array<std::pair<Macros::SORT_TYPE, Ref<Toggle>>, 4> Options() const;

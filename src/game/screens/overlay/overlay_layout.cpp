@@ -82,7 +82,7 @@ void BuildPrizePlace(UICheckpointOverlay& reward, SceneObject& stage) {
 
 UICheckpointOverlay& BuildRewardOverlay(SceneObject& scene) {
     auto& reward =
-        AddLayer(scene, Layer::Overlay, "OverlayCanvas").AddChildWith<UICheckpointOverlay>(place::Fill());
+        AddLayer(scene, Layer::Overlay, "checkpointOverlay").AddChildWith<UICheckpointOverlay>(place::Fill());
     SceneObject& overlay = Box(reward.Object(), "overlay");
     overlay.Add<SafeAreaFitter>();
     reward.overlay = overlay;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/config/analytics_manager.h"
+#include "game/navigation/screen_manager.h"
 #include "game/play/game_manager.h"
 #include "game/screens/pause/leave_confirmation.h"
 

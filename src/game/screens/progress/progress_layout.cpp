@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/screens/frame/menu_window.h"
 #include "game/screens/progress/ui_progress_category_item.h"
 #include "game/screens/style/buttons.h"
 #include "kit/localization/localized_label.h"
@@ -174,11 +175,8 @@ UIProgressCategoryTrophyItem& AddMedalTier(SceneObject& list, const MedalInfo& m
 }  // namespace
 
 UIProgressScreen& BuildProgressScreen(SceneObject& parent) {
-    SceneObject& root = Box(parent, "UIProgressScreen");
-    auto& screen = root.Add<UIProgressScreen>();
-    screen.ID = SCREENS::PLAYER_PROGRESS;
-    screen.IsMenuWindow = true;
-    screen.MenuWindowSideTextTag = "PROGRESS";
+    auto& screen = MenuWindow<UIProgressScreen>(parent, SCREENS::PLAYER_PROGRESS, "PROGRESS");
+    SceneObject& root = screen.Object();
 
     SceneObject& list =
         ScrollColumn(root, "list", {.gap = kWideGap, .padding = {kMargin, 0, kMargin, kMargin}});

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "game/config/analytics_manager.h"
-#include "game/navigation/screen_manager.h"
 #include "game/progress/progress_manager.h"
 #include "game/puzzle/qd_category.h"
 
@@ -27,10 +26,6 @@ bool UIProgressCategoryPopup::Show(const PopupInput& inData, PopupClosed popupCl
     if (const auto* category = ValueAt<const QDCategory*>(inData, 0))
         Setup(*category, {.level = ValueAt<int>(inData, 1), .progress = ValueAt<int>(inData, 2)});
     return true;
-}
-
-void UIProgressCategoryPopup::OnStarted() {
-    continueButton->OnClicked.Subscribe(*this, [] { ScreenManager::Instance().ClosePopup(false); });
 }
 
 void UIProgressCategoryPopup::Setup(const QDCategory& category, const LevelProgress& medal) {

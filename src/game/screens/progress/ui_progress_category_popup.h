@@ -39,7 +39,7 @@ public:
     bool Show(const PopupInput& inData, PopupClosed popupClosed) override;
 
 private:
-    void OnStarted() override;
+    void OnStarted() override { CloseOn(*continueButton); }
 
     void Setup(const QDCategory& category, const LevelProgress& medal);
 };

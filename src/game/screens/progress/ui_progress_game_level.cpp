@@ -7,7 +7,7 @@
 
 namespace quendale {
 
-void UIProgressGameLevel::OnCreate() {
+void UIProgressGameLevel::Setup() {
     button->OnClicked.Subscribe(*this, [this] {
         ScreenManager::Instance().Show(POPUPS::GAME_MODE_PROGRESS, {static_cast<int>(mode), progress.level,
                                                                     progress.trophyIndex, progress.stars});

@@ -19,9 +19,10 @@ public:
     Ref<Image> trophyImage;
 
 private:
-    void OnCreate() override;
+    void OnStart() override { Setup(); }
     void OnEnable() override { UpdateValues(); }
 
+    void Setup();
     void UpdateValues();
 
     StarProgress progress;

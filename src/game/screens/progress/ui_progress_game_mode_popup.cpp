@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "game/config/analytics_manager.h"
-#include "game/navigation/screen_manager.h"
 #include "kit/localization/localization_manager.h"
 
 namespace quendale {
@@ -21,10 +20,6 @@ bool UIProgressGameModePopup::Show(const PopupInput& inData, PopupClosed popupCl
                .trophyIndex = ValueAt<int>(inData, 2)});
     }
     return true;
-}
-
-void UIProgressGameModePopup::OnStarted() {
-    continueButton->OnClicked.Subscribe(*this, [] { ScreenManager::Instance().ClosePopup(false); });
 }
 
 void UIProgressGameModePopup::Setup(ProgressManager::GAME_PROGRESS_MODES mode, const StarProgress& progress) {

@@ -23,7 +23,7 @@ public:
     bool Show(const PopupInput& inData, PopupClosed popupClosed) override;
 
 private:
-    void OnStarted() override;
+    void OnStarted() override { CloseOn(*continueButton); }
 
     void Setup(ProgressManager::GAME_PROGRESS_MODES mode, const StarProgress& progress);
 };

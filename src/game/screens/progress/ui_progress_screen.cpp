@@ -16,7 +16,7 @@ void UIProgressScreen::Show(bool back, bool immediate, Completion callback) {
     GameAnalytics().LogScreen(FirebaseMacros::SCREEN::GAME_PROGRESS);
 }
 
-void UIProgressScreen::OnStarted() {
+void UIProgressScreen::Setup() {
     for (const auto& category : LevelData().GetCategories())
         categoryContent->Instantiate<UIProgressCategoryItem>(categoryTemplate).Setup(category);
 }

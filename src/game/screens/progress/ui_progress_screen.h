@@ -24,9 +24,10 @@ public:
     void Show(bool back, bool immediate, Completion callback) override;
 
 private:
-    void OnStarted() override;
+    void OnStarted() override { Setup(); }
     void OnEnable() override { UpdateValues(); }
 
+    void Setup();
     void UpdateValues();
 };
 

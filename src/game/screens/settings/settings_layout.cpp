@@ -141,6 +141,8 @@ void BuildFooter(SceneObject& page, UISettingsScreen& screen) {
     screen.privacyPolicyButton =
         SoftButton(footer, "privacyPolicyButton",
                    {.height = kTouchSize, .icon = Icon::Privacy, .key = "SETTINGS_PRIVACY"});
+    screen.termsOfServiceButton =
+        SoftButton(footer, "termsOfServiceButton", {.height = kTouchSize, .key = "SETTINGS_TERMS"});
     screen.versionText =
         Text(footer, "versionText", {.height = 48, .size = kSmallType, .paint = Role::Quiet});
 }

@@ -1,7 +1,7 @@
 #include "game/screens/settings/ui_language_popup.h"
 
+#include "game/config/macros.h"
 #include "game/config/settings_manager.h"
-#include "game/navigation/screen_manager.h"
 
 namespace quendale {
 
@@ -23,7 +23,7 @@ void UILanguagePopup::OnStarted() {
         item.Setup(language.code, *this);
         items.emplace_back(item);
     }
-    cancelButton->OnClicked.Subscribe(*this, [] { ScreenManager::Instance().ClosePopup(false); });
+    CloseOn(*cancelButton);
 }
 
 void UILanguagePopup::UpdateHighlights() const {

@@ -60,6 +60,7 @@ void UISettingsScreen::Setup() {
     BindSwitches();
     BindButtons();
     privacyPolicyButton->Object().SetActive(usesConsentForm && usesConsentForm());
+    termsOfServiceButton->Object().SetActive(false);
     gridSlider->SetRange(0, static_cast<float>(GameManager::Instance().GetGridColors()));
     gridSlider->OnValueChanged.Subscribe(*this, [](float value) { Settings().SetGridIntensity(value); });
     CreateBackgroundItems();

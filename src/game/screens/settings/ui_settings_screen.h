@@ -31,6 +31,8 @@ public:
     Ref<Button> contactButton;
     Ref<Button> shareButton;
     Ref<Button> privacyPolicyButton;
+    // The game has no terms of its own, so this leads nowhere and is kept out of sight.
+    Ref<Button> termsOfServiceButton;
     Ref<Label> versionText;
     // Whether the game asks for consent at all. If not, there are no privacy options to offer.
     std::function<bool()> usesConsentForm;

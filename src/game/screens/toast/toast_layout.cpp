@@ -8,7 +8,7 @@
 namespace quendale {
 
 UIMessagePanel& BuildToast(SceneObject& scene) {
-    SceneObject& root = Box(AddLayer(scene, Layer::Toast, "ToastCanvas"), "UIMessagePanel");
+    SceneObject& root = Box(AddLayer(scene, Layer::Toast, "messageView"), "UIMessagePanel");
     auto& toast = root.Add<UIMessagePanel>();
     toast.backgroundButton = Box(root, "backgroundButton").Add<Button>();
 

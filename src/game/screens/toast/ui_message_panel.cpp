@@ -1,9 +1,15 @@
 #include "game/screens/toast/ui_message_panel.h"
 
-#include "game/navigation/hidden_animator.h"
+#include "game/config/macros.h"
 #include "game/navigation/screen_manager.h"
+#include "kit/essentials/component_ext.h"
 
 namespace quendale {
+namespace {
+
+constexpr float kFadeAllowance = 1;
+
+}  // namespace
 
 void UIMessagePanel::ShowText(const std::string& message) {
     Object().SetActive(true);
@@ -13,15 +19,14 @@ void UIMessagePanel::ShowText(const std::string& message) {
 
 void UIMessagePanel::Hide() {
     SetShowing(false);
+    const auto putAway = [this] { Object().SetActive(isShowing); };
+    ComponentExt::DelayedInvoke(*this, putAway, kFadeAllowance);
 }
 
 void UIMessagePanel::OnCreate() {
     backgroundButton->OnClicked.Subscribe(*this, [] { ScreenManager::Instance().HideMessage(); });
     SetShowing(false);
-}
-
-void UIMessagePanel::OnFrame() {
-    if (!isShowing && HasLeft(*animator)) Object().SetActive(false);
+    Object().SetActive(false);
 }
 
 void UIMessagePanel::SetShowing(bool on) {

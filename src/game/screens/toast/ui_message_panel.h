@@ -21,7 +21,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnFrame() override;
 
     void SetShowing(bool on);
 

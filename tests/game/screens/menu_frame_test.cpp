@@ -16,16 +16,13 @@ class MenuFrame : public CampaignTest {
 protected:
     std::vector<std::string> ReportedStatuses() const {
         std::vector<std::string> statuses;
-        for (const auto& line : Journal({{"service", "firebase"}, {"name", "game"}})) {
+        for (const auto& line : Events("game")) {
             statuses.push_back(line.at("params").at("status"));
         }
         return statuses;
     }
 
-    void GoBackTo(std::string_view screen) {
-        Tap("menuContainer/*/backButton");
-        WaitForScreen(screen);
-    }
+    void GoBackTo(std::string_view screen) { Enter("menuContainer/*/backButton", screen); }
 };
 
 TEST_F(MenuFrame, AGameRestsBehindItsWindowsAndResumesOnlyWhenTheBoardIsBack) {
@@ -34,15 +31,12 @@ TEST_F(MenuFrame, AGameRestsBehindItsWindowsAndResumesOnlyWhenTheBoardIsBack) {
     StartLevel(1);
     WaitForPlay(Game());
 
-    Tap("UIGameScreen/*/coinsButton");
-    WaitForScreen("COINS");
+    Enter("UIGameScreen/*/coinsButton", "COINS");
     EXPECT_THAT(ReportedStatuses(), ElementsAre("STARTED", "PAUSED"));
     GoBackTo("GAME");
 
-    Tap("UIGameScreen/*/settingsButton");
-    WaitForScreen("SETTINGS");
-    Tap("menuContainer/*/coinsButton");
-    WaitForScreen("COINS");
+    Enter("UIGameScreen/*/settingsButton", "SETTINGS");
+    Enter("menuContainer/*/coinsButton", "COINS");
     GoBackTo("SETTINGS");
     EXPECT_THAT(ReportedStatuses(), ElementsAre("STARTED", "PAUSED", "RESUMED", "PAUSED"));
     GoBackTo("GAME");

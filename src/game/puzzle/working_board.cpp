@@ -73,9 +73,9 @@ void WorkingBoard::PlaceWord(std::u32string_view word, Start start) {
 }
 
 void WorkingBoard::Undo() {
-    const auto& [letters, start] = placedWords.back();
-    for (int offset = 0; offset < std::ssize(letters); ++offset) {
-        Cell& cell = cells[IndexOf(start.cell) + offset * IndexOf(StepOf(start.direction))];
+    const Start start = placedWords.back().start;
+    for (int offset = 0; offset < std::ssize(placedWords.back().letters); ++offset) {
+        Cell& cell = cells[IndexOf(start.cell.Moved(StepOf(start.direction), offset))];
         cell.takenLines ^= LineOf(start.direction);
         if (cell.takenLines == 0) cell.letter = Board::BlankChar;
     }

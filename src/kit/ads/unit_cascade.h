@@ -17,6 +17,9 @@ namespace quendale {
 template <class Format>
 class UnitCascade {
 public:
+    using Request = std::function<void(Format&)>;
+    using Answered = std::function<void(Format&, bool filled)>;
+
     template <class Adapter>
     void CreateUnits(const AdDataDictionary& table) {
         for (const auto& [key, info] : table) {
@@ -40,8 +43,7 @@ public:
 
     // Has `request` ask one unit after the other until one has an advert, and returns whether one had.
     // `answered` hears of each answer.
-    Task<bool> Walk(std::function<void(Format&)> request,
-                    std::function<void(Format&, bool filled)> answered) {
+    Task<bool> Walk(Request request, Answered answered) {
         using State = typename Format::State;
         // By index, since the order may be replaced during a wait.
         for (std::size_t i = 0; i < order.size(); ++i) {

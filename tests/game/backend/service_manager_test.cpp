@@ -103,6 +103,14 @@ TEST_F(ServiceManagerTest, TheFirstPostRegistersStartsASessionAndIsSentAgain) {
     }
 }
 
+TEST_F(ServiceManagerTest, ARequestOfTheDeviceIsMendedByRegisteringAlone) {
+    const Outcome outcome = Begin(SVStartSession("en_US"));
+    Wait(5.5);
+    EXPECT_THAT(Paths(), ElementsAre(kSession, kRegister, kSession));
+    EXPECT_TRUE(outcome.Value().value().IsOk());
+    EXPECT_TRUE(ServiceManager::Instance()->GetInstallationKey());
+}
+
 TEST_F(ServiceManagerTest, TheBodiesAreWhatTheBackendReads) {
     device->applicationVersion = "2.14.3";
     device->graphicsVendor = "Vendor \"V\"";

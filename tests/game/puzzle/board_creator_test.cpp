@@ -69,7 +69,7 @@ TEST_F(BoardCreatorTest, AnExhaustiveSearchBacktracksOrSaysThatThereIsNoBoard) {
     EXPECT_EQ(board->words.size(), 6);
     EXPECT_TRUE(IsSound(*board, "ABCDEFGHI"));
 
-    config.words.push_back("XYZ");
+    config.words.emplace_back("XYZ");
     EXPECT_FALSE(Generate(config));
     EXPECT_THAT(log.Lines(console::Level::Error), ElementsAre("Could not place all the words on the board"));
 }

@@ -33,6 +33,7 @@ protected:
 
     std::vector<std::string> CategoryOrder(int chunks) {
         std::vector<std::string> order;
+        order.reserve(chunks);
         for (int chunk = 0; chunk < chunks; ++chunk) order.push_back(data.GetCategoryIDByIndex(chunk));
         return order;
     }

@@ -40,6 +40,15 @@ TEST_F(Banners, ALesserUnitMakesWayAfter303Seconds) {
     EXPECT_THAT(Requests(), ElementsAre("banner-a", "banner-b"));
 }
 
+TEST_F(Banners, EachAnswerAnnouncesNoSizeAndOneThatShowsItsOwn) {
+    std::vector<Vec2> sizes;
+    AdsManager::RegisterBannerSizeCallback(Ads(), [&sizes](Vec2 size) { sizes.push_back(size); });
+    mediation->unfilled = {"banner-a"};
+    Request();
+    Ads().HideBanner();
+    EXPECT_THAT(sizes, ElementsAre(Vec2{}, Vec2{}, FakeBanner::kSize, Vec2{}));
+}
+
 TEST_F(Banners, NoFillIsTriedAgainAfter63SecondsWhileWanted) {
     mediation->unfilled = {"banner-a", "banner-b"};
     Request();

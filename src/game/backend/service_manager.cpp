@@ -19,7 +19,7 @@ constexpr int kUnauthorized = 401;
 constexpr int kSessionStands = 453;
 constexpr int kMaxSends = 5;
 constexpr double kSecondsBeforeResend = 5;
-constexpr std::size_t kMaxReplyBytes = 64 * 1024;
+constexpr std::size_t kMaxReplyBytes = std::size_t{64} * 1024;
 constexpr const char* kStatusHeader = "STATUS";
 
 Until KeyIsPrepared() {

@@ -52,7 +52,7 @@ void BannerSupply::FinalizeRequestBanner() {
 Routine BannerSupply::GetBanner() {
     if (HideCurrent()) co_await NextFrame();
 
-    Task<bool> tries = cascade.Walk([this](Banner& unit) { unit.Request(isTop); },
+    Task<bool> tries = cascade.Walk(std::bind_front(&BannerSupply::Ask, this),
                                     std::bind_front(&BannerSupply::OnAnswered, this));
     const bool filled = co_await tries;
     if (filled) co_return;

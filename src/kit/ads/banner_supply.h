@@ -31,6 +31,7 @@ public:
 private:
     void FinalizeRequestBanner();
     Routine GetBanner();
+    void Ask(Banner& unit) const { unit.Request(isTop); }
     void OnAnswered(const Banner& unit, bool filled);
     Routine RefreshPremiumBanner() { return RefreshAfter(premiumTimeoutSecs); }
     Routine RefreshNoFillBanner();

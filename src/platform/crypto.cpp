@@ -55,7 +55,7 @@ public:
             EVP_CipherFinal_ex(context.get(), Out(output) + body, &tail) != 1) {
             return std::nullopt;
         }
-        output.resize(static_cast<std::size_t>(body + tail));
+        output.resize(static_cast<std::size_t>(body) + tail);
         return output;
     }
 

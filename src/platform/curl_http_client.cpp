@@ -1,6 +1,7 @@
 #include "platform/curl_http_client.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <stdexcept>
 #include <stop_token>
@@ -64,7 +65,7 @@ private:
         }
         for (const auto& [name, value] : request.headers) {
             // To libcurl, "Name:" means "leave this field out" and "Name;" an empty one.
-            const std::string line = value.empty() ? name + ";" : name + ": " + value;
+            const std::string line = value.empty() ? name + ";" : fmt::format("{}: {}", name, value);
             headers.reset(curl_slist_append(headers.release(), line.c_str()));
         }
         Set(CURLOPT_HTTPHEADER, headers.get());

@@ -17,7 +17,7 @@ namespace quendale {
 namespace {
 
 constexpr std::size_t kDeviceIdBytes = 16;
-constexpr long kMegabyte = 1024 * 1024;
+constexpr long kMegabyte = 1024L * 1024;
 
 bool IsLetterCode(std::string_view code) {
     return (code.size() == 2 || code.size() == 3) &&

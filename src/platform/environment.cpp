@@ -1,6 +1,8 @@
 #include "platform/environment.h"
 
 #include <fmt/format.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -8,10 +10,16 @@
 namespace quendale {
 namespace {
 
+std::filesystem::path HomeFolder() {
+    if (std::string home = EnvironmentVariable("HOME"); !home.empty()) return home;
+    const passwd* account = getpwuid(getuid());
+    return account ? account->pw_dir : "";
+}
+
 std::filesystem::path GameFolder(const char* baseVariable, const char* baseInHome) {
     std::filesystem::path base = EnvironmentVariable(baseVariable);
     if (!base.is_absolute()) {
-        const std::filesystem::path home = EnvironmentVariable("HOME");
+        const std::filesystem::path home = HomeFolder();
         if (home.empty()) throw std::runtime_error(fmt::format("neither {} nor HOME is set", baseVariable));
         base = home / baseInHome;
     }

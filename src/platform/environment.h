@@ -9,7 +9,7 @@ namespace quendale {
 std::string EnvironmentVariable(const char* name);
 
 // The game's own folders under the user's XDG base folders. They need not exist yet. Each throws when the
-// environment names neither its base folder nor a home.
+// environment names no base folder and the user has no home.
 std::filesystem::path DefaultDataFolder();
 std::filesystem::path DefaultStateFolder();
 std::filesystem::path DefaultCacheFolder();

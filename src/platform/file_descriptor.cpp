@@ -23,8 +23,9 @@ FileDescriptor::~FileDescriptor() {
 }
 
 std::string FileDescriptor::ReadAll() {
+    constexpr std::size_t kBlockBytes = 16'384;
     std::string bytes;
-    std::array<char, 16 * 1024> block;
+    std::array<char, kBlockBytes> block;
     while (const ssize_t count = read(number, block.data(), block.size())) {
         if (count > 0) {
             bytes.append(block.data(), static_cast<std::size_t>(count));

@@ -15,9 +15,9 @@ bool IsControl(char32_t letter) {
 std::u32string PrintableLetters(std::string_view text, LineBreaks breaks) {
     std::u32string printable;
     for (const char32_t letter : utf8::Decode(ReplaceAll(text, "\r\n", "\n"))) {
-        if (letter == U'\n' && breaks == LineBreaks::Keep) {
-            printable += letter;
-        } else if (letter == U'\n' || letter == U'\t') {
+        if (letter == U'\n') {
+            printable += breaks == LineBreaks::Keep ? letter : U' ';
+        } else if (letter == U'\t') {
             printable += U' ';
         } else if (!IsControl(letter) && letter != utf8::kReplacement) {
             printable += letter;

@@ -128,6 +128,52 @@ TEST_F(Playing, AHintWithoutCoinsLeadsThroughAVideoBackIntoTheGame) {
     SolveBoard(Game());
 }
 
+TEST_F(Playing, AnOfferThatNeedsConsentPaysOnlyForAnAcceptanceAndGoesOnEitherWay) {
+    settings["consent_required"] = true;
+    Launch();
+    WaitFor("consentDeclineButton", 10);
+    Tap("consentDeclineButton");
+    Quit();
+    StartWithCoins(0);
+
+    for (const auto& [answer, balance] :
+         {std::pair{"consentDeclineButton", "0"}, {"consentAcceptButton", "60"}}) {
+        AskForAHintWithoutCoins();
+        TapText("Watch a video");
+        WaitFor(answer);
+        EXPECT_FALSE(ClockMoves());
+        Tap(answer);
+        WaitForPlay(Game());
+        EXPECT_EQ(Balance(), balance);
+    }
+    EXPECT_THAT(Journal({{"service", "firebase"},
+                         {"name", "CMP_REQUEST_RESULT_YES"},
+                         {"params", {{"ORIGIN", "Not_Enough_Coins"}}}}),
+                SizeIs(1));
+}
+
+TEST_F(Playing, HomeLeadsTheAuthorOfADraftBackToItsText) {
+    Start();
+    Tap("messageButton");
+    Tap("createButton");
+    WaitForScreen("MESSAGE_CREATE");
+    Type("lion tamer");
+
+    Tap("testButton");
+    WaitForPlay(Game());
+    Tap("homeButton");
+    WaitForScreen("MESSAGE_CREATE");
+
+    Tap("testButton");
+    FindWord(Game(), "LION");
+    Tap("homeButton");
+    TapText("Leave");
+    WaitForScreen("MESSAGE_CREATE");
+    EXPECT_EQ(TextOf("messageLength"), "10/80");
+    Tap("backButton");
+    WaitForScreen("MESSAGE");
+}
+
 TEST_F(Playing, PausesRestartsAndLeaves) {
     StartWithCoins(100);
     const std::u32string first = Letters();

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/crypto.h"
 #include "platform/device_facts.h"
@@ -55,6 +57,10 @@ TEST(Environment, FoldersFallBackToTheHome) {
     const ScopedVariable state("XDG_STATE_HOME", "relative");
     EXPECT_EQ(DefaultDataFolder(), "/data/quendale");
     EXPECT_EQ(DefaultStateFolder(), "/home/ada/.local/state/quendale");
+
+    const ScopedVariable noHome("HOME", "");
+    EXPECT_EQ(DefaultStateFolder(),
+              std::filesystem::path(getpwuid(getuid())->pw_dir) / ".local/state/quendale");
 }
 
 TEST(KeyStorage, WithoutAKeyringTheKeyIsInAFileForItsOwnerAlone) {

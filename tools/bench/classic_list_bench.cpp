@@ -12,7 +12,7 @@ namespace {
 void ClassicListFirstShowing(benchmark::State& state) {
     constexpr double kStartUpSeconds = 6;
     const ConsoleCapture quiet;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const TempFolder folder;
         Driver game({.dataFolder = folder / "data"},
                     {.stateFolder = folder / "state", .cacheFolder = folder / "cache"});

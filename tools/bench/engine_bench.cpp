@@ -25,7 +25,8 @@ struct TileScene {
         Provide<FontMetrics>(std::make_shared<SdlFontMetrics>());
         canvas.Add<Canvas>();
         for (int i = 0; i < kColumns * kRows; ++i) {
-            const Vec2 offset = Vec2(i % kColumns, i / kColumns) * 43;
+            const int row = i / kColumns;
+            const Vec2 offset = Vec2(i % kColumns, row) * 43;
             SceneObject& tile = canvas.AddChild("tile", place::At(place::kBottomLeft, {40, 40}, offset));
             tile.Add<Image>(Sprite::RoundedBox(10), ImageMode::Sliced);
             tile.AddChild("letter", place::Fill())
@@ -56,14 +57,14 @@ public:
 void FrameOf2000StillObjects(benchmark::State& state) {
     TileScene scene;
     int drawn = 0;
-    for (auto _ : state) drawn += scene.RunFrame();
+    for ([[maybe_unused]] auto _ : state) drawn += scene.RunFrame();
     state.counters["drawn"] = drawn;
 }
 BENCHMARK(FrameOf2000StillObjects)->Unit(benchmark::kMillisecond);
 
 void FrameOf2000ObjectsWithOneTurning(benchmark::State& state) {
     TileScene scene;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         scene.canvas.Child(0).Transform().SetRotation(static_cast<float>(Time().frame % 360));
         scene.RunFrame();
     }
@@ -75,7 +76,7 @@ void Batching2000Objects(benchmark::State& state) {
     SdlRasteriser rasteriser;
     IdleGpu gpu;
     Batcher batcher(rasteriser, gpu);
-    for (auto _ : state) state.counters["draw_calls"] = batcher.Draw(scene.recorder.Frame());
+    for ([[maybe_unused]] auto _ : state) state.counters["draw_calls"] = batcher.Draw(scene.recorder.Frame());
 }
 BENCHMARK(Batching2000Objects)->Unit(benchmark::kMillisecond);
 

@@ -35,7 +35,7 @@ void FrameWhileFlingingTheMap(benchmark::State& state) {
     game.Wait(3);
 
     std::vector<double> milliseconds;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         if (milliseconds.size() % kFramesBetweenFlings == 0) Fling(game);
         const FrameReport frame = game.Frames(1);
         if (frame.changed == 0) return state.SkipWithError("the map stands still");

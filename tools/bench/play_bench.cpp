@@ -19,8 +19,9 @@ void FrameWhileDraggingOnThirteenByThirteen(benchmark::State& state) {
     const ConsoleCapture quiet;
     const TempFolder data;
     const TempFolder scratch;
-    Driver game({.dataFolder = data.Path(), .size = Vec2{1080, 1920}},
-                {.stateFolder = scratch / "state", .cacheFolder = scratch / "cache", .seed = 1, .locale = "en-US"});
+    Driver game(
+        {.dataFolder = data.Path(), .size = Vec2{1080, 1920}},
+        {.stateFolder = scratch / "state", .cacheFolder = scratch / "cache", .seed = 1, .locale = "en-US"});
     while (!*gameInitialized) game.Frames(1);
     game.Wait(3);
     ScreenManager::Instance().ClosePopup(true);
@@ -29,10 +30,13 @@ void FrameWhileDraggingOnThirteenByThirteen(benchmark::State& state) {
     game.Wait(2);
 
     const BoardOnScreen board = ReadBoard(game);
-    const auto onDiagonal = [&](int step) { return board.cells.at(step * (kSide + 1)).rect.Centre(); };
+    const auto onDiagonal = [&](std::size_t step) {
+        return board.cells.at(step * (kSide + 1)).rect.Centre();
+    };
     game.Down(onDiagonal(0));
     int frame = 0;
-    for (auto _ : state) game.Move(onDiagonal(static_cast<int>(PingPong(++frame, kSide - 1))));
+    for ([[maybe_unused]] auto _ : state)
+        game.Move(onDiagonal(static_cast<int>(PingPong(++frame, kSide - 1))));
     state.counters["draw_calls"] = game.Shot(scratch / "frame.png");
 }
 BENCHMARK(FrameWhileDraggingOnThirteenByThirteen)->Unit(benchmark::kMicrosecond);

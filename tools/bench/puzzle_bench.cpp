@@ -30,7 +30,7 @@ private:
 
 void LoadAllLevelData(benchmark::State& state) {
     PuzzleWorld puzzles;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const auto data = QDData::FromResources();
         data->LoadInfo();
         data->ProcessData();
@@ -43,7 +43,7 @@ void BuildChunk(benchmark::State& state) {
     constexpr int kStretch = 50;
     PuzzleWorld puzzles;
     int built = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(
             puzzles.data.GetChunk(static_cast<int>(state.range(0)) + built++ % kStretch));
     }
@@ -57,7 +57,7 @@ void GenerateLargestBoard(benchmark::State& state) {
     QDBoard description;
     description.SetGridSize(13);
     std::vector<double> milliseconds;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const double start = SystemSteadySeconds();
         description.Category = puzzles.data.GetRandomCategory();
         description.SetRandomWords(14);

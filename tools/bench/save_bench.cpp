@@ -33,7 +33,7 @@ void ForcedSaveOfNineRecordsOneChanged(benchmark::State& state) {
     for (int number = 0; number < 9; ++number) saves.Register(managers.Add<TypicalSaver>(number));
     saves.ForceSaveNow();
 
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         ++managers.Require<TypicalSaver>().coins;
         saves.ForceSaveNow();
     }
@@ -60,7 +60,7 @@ struct TypicalRecord {
 
 void PackTenThousandRecords(benchmark::State& state) {
     const std::vector<TypicalRecord> records(10'000);
-    for (auto _ : state) benchmark::DoNotOptimize(save_file::Pack(ToJsonText(records)));
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(save_file::Pack(ToJsonText(records)));
 }
 BENCHMARK(PackTenThousandRecords)->Unit(benchmark::kMillisecond);
 

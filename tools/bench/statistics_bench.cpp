@@ -21,7 +21,7 @@ private:
 // With the file written and any level-up paid.
 void RecordGameAfterTenThousand(benchmark::State& state) {
     VeteranGame game;
-    for (auto _ : state) RecordWins({1, GAME_MODE::CLASSIC, "3"});
+    for ([[maybe_unused]] auto _ : state) RecordWins({1, GAME_MODE::CLASSIC, "3"});
 }
 BENCHMARK(RecordGameAfterTenThousand)->Iterations(100)->UseRealTime()->Unit(benchmark::kMillisecond);
 

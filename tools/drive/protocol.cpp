@@ -23,7 +23,7 @@ public:
 
     std::string Word() {
         rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(kAsciiWhitespace)));
-        const std::string word(rest.substr(0, rest.find_first_of(kAsciiWhitespace)));
+        std::string word(rest.substr(0, rest.find_first_of(kAsciiWhitespace)));
         rest.remove_prefix(word.size());
         return word;
     }

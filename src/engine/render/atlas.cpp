@@ -55,7 +55,7 @@ Bitmap RasteriseCorner(int reach, float radius, float outline) {
             const float distance =
                 (dx > 0 && dy > 0 ? std::sqrt(dx * dx + dy * dy) : std::max(dx, dy)) - radius;
             const float alpha = coverage(distance) - (outline > 0 ? coverage(distance + outline) : 0);
-            bitmap.At(x, bitmap.height - 1 - y).a = static_cast<std::uint8_t>(alpha * 255 + 0.5f);
+            bitmap.At(x, bitmap.height - 1 - y).a = static_cast<std::uint8_t>(std::lround(alpha * 255));
         }
     }
     return bitmap;

@@ -51,8 +51,9 @@ Bitmap Shrunk(const Bitmap& bitmap, int width, int height) {
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
             const auto [r, g, b, a] = bitmap.At(x, y);
+            const std::uint64_t weight = a;
             Sum& sum = sums[y * height / bitmap.height * width + x * width / bitmap.width];
-            sum = {sum.r + r * a, sum.g + g * a, sum.b + b * a, sum.a + a, sum.count + 1};
+            sum = {sum.r + r * weight, sum.g + g * weight, sum.b + b * weight, sum.a + weight, sum.count + 1};
         }
     }
 

@@ -1,12 +1,13 @@
 #include "engine/render/mesh.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace quendale {
 namespace {
 
 std::uint8_t ToByte(float fraction) {
-    return fraction > 0 ? static_cast<std::uint8_t>(Clamp01(fraction) * 255 + 0.5f) : 0;
+    return fraction > 0 ? static_cast<std::uint8_t>(std::lround(Clamp01(fraction) * 255)) : 0;
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/scene/geometry.h"
 #include "engine/sdl/sdl_handle.h"
 #include "engine/sdl/sdl_subsystem.h"
 #include "platform/console.h"
+#include "platform/muted_stderr.h"
 
 namespace quendale {
 namespace {
@@ -104,6 +106,16 @@ private:
     std::shared_ptr<Mixer> mixer;
     int channel;
 };
+
+std::shared_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
+    try {
+        // Each of the system's sound libraries complains at length about every device it tries in vain.
+        const MutedStderr muted;
+        return std::make_shared<SdlAudioDevice>();
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+}
 
 SdlAudioDevice::SdlAudioDevice() : mixer(std::make_shared<Mixer>()) {}
 

@@ -10,7 +10,9 @@ namespace quendale {
 // Plays through SDL_mixer: effects from memory, many at once, and one Ogg file at a time as a stream.
 class SdlAudioDevice final : public AudioDevice {
 public:
-    // Throws one line when there is no sound device.
+    // Null when there is no sound device, which is no news to the player and is not reported.
+    static std::shared_ptr<SdlAudioDevice> Open();
+    // Throws when there is none.
     SdlAudioDevice();
 
     std::unique_ptr<Voice> Play(const AudioClip& clip, float volume, bool loop) override;

@@ -11,10 +11,13 @@ namespace quendale {
 namespace {
 
 // Of a surface with four bytes to a pixel.
+const Uint32* RowOf(const SDL_Surface& surface, std::size_t y) {
+    return static_cast<const Uint32*>(surface.pixels) + y * surface.pitch / sizeof(Uint32);
+}
+
 Bitmap Copy(const SDL_Surface& surface, const SDL_Rect& part) {
     Bitmap bitmap = Bitmap::Clear(part.w, part.h);
-    const auto* first =
-        static_cast<const char*>(surface.pixels) + part.y * surface.pitch + part.x * sizeof(Pixel);
+    const Uint32* first = RowOf(surface, part.y) + part.x;
     SDL_ConvertPixels(part.w, part.h, surface.format->format, first, surface.pitch, SDL_PIXELFORMAT_RGBA32,
                       bitmap.pixels.data(), part.w * static_cast<int>(sizeof(Pixel)));
     return bitmap;
@@ -26,7 +29,7 @@ SDL_Rect InkBounds(const SDL_Surface& surface) {
     int right = 0;
     int bottom = 0;
     for (int y = 0; y < surface.h; ++y) {
-        const auto* row = static_cast<const Uint32*>(surface.pixels) + y * surface.pitch / sizeof(Uint32);
+        const Uint32* row = RowOf(surface, y);
         for (int x = 0; x < surface.w; ++x) {
             if ((row[x] & surface.format->Amask) == 0) continue;
             left = std::min(left, x);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
-#include <stdexcept>
+#include <csignal>
 #include <thread>
 #include <utility>
 
@@ -16,6 +16,7 @@
 #include "platform/console.h"
 #include "platform/device_facts.h"
 #include "platform/environment.h"
+#include "platform/muted_stderr.h"
 
 namespace quendale {
 namespace {
@@ -49,6 +50,12 @@ void SetHints() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }
 
+// What is thrown says it all, without the display libraries' own complaints.
+std::shared_ptr<SdlWindow> ConnectToDisplay() {
+    const MutedStderr muted;
+    return std::make_shared<SdlWindow>();
+}
+
 Vec2 SizeThatFitsDesktop() {
     SDL_Rect desktop{};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return Canvas::kReferenceSize / 2;
@@ -60,19 +67,17 @@ Vec2 SizeThatFitsDesktop() {
 
 WindowHost::WindowHost(World& world, const WindowSetup& setup) : world(world) {
     SetHints();
+    // A script's background job starts with this signal ignored, and SDL would leave it so.
+    std::signal(SIGINT, SIG_DFL);
     SDL_SetHint(SDL_HINT_APP_NAME, setup.title.c_str());
-    window = std::make_shared<SdlWindow>();
+    window = ConnectToDisplay();
     Open(setup);
     if (auto* device = FindService<DeviceFacts>()) window->DescribeGraphics(*device);
 
     Provide<ScreenCapture>(window);
     Provide<Clipboard>(std::make_shared<SdlClipboard>());
-    try {
-        audio = std::make_shared<SdlAudioDevice>();
-        Provide<AudioDevice>(audio);
-    } catch (const std::runtime_error& error) {
-        console::Info("{}. The game runs silent.", error.what());
-    }
+    audio = SdlAudioDevice::Open();
+    if (audio) Provide<AudioDevice>(audio);
 }
 
 void WindowHost::Run() {

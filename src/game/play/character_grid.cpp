@@ -20,14 +20,16 @@ constexpr float kHintSweepSeconds = 0.35f;
 
 }  // namespace
 
-void CharacterGrid::OnCreate() {
+void CharacterGrid::Initialize() {
     boardContainer = Object().AddChild("boardContainer");
     grid->Object().SetParent(*boardContainer);
-    barContainer = boardContainer->AddChild("barContainer", place::Fill());
-    gridContainer = boardContainer->AddChild("gridContainer", place::Fill());
-    if (highlightPosition == HighlighPosition::AboveLetters) barContainer->BringToFront();
+    if (highlightPosition == HighlighPosition::BelowLetters)
+        gridUnderlayContainer = CreateContainer("gridUnderlayContainer");
+    gridContainer = CreateContainer("gridContainer");
+    gridOverlayContainer = CreateContainer("gridOverlayContainer");
     effectContainer = Object().AddChild("effectContainer", place::Fill());
-    characterPool.emplace(letterTemplate, kCellsUpFront, ObjectPool::CreatePoolContainer("character_pool", Object()));
+    characterPool.emplace(letterTemplate, kCellsUpFront,
+                          ObjectPool::CreatePoolContainer("character_pool", Object()));
 
     selectingHighlight = CreateNewHighlight();
     FinishSelecting();
@@ -38,6 +40,14 @@ void CharacterGrid::OnCreate() {
     SettingsManager::OnDarkModeChanged->Subscribe(*this, &CharacterGrid::UpdateGrid);
     SettingsManager::OnGridChanged->Subscribe(*this, &CharacterGrid::UpdateGrid);
     SettingsManager::OnColorsChanged->Subscribe(*this, &CharacterGrid::UpdateHighlights);
+}
+
+SceneObject& CharacterGrid::CreateContainer(std::string name) {
+    return boardContainer->AddChild(std::move(name), place::Fill());
+}
+
+SceneObject& CharacterGrid::BarContainer() const {
+    return gridUnderlayContainer ? *gridUnderlayContainer : *gridOverlayContainer;
 }
 
 void CharacterGrid::Setup(std::shared_ptr<const Board> board) {
@@ -51,12 +61,15 @@ void CharacterGrid::Setup(std::shared_ptr<const Board> board) {
                                            .anchorMax = place::kTopLeft,
                                            .position = CentreOf({row, column}),
                                            .sizeDelta = {maxCellSize, maxCellSize}});
+            item.Row = row;
+            item.Col = column;
+            item.SetAnchoredPosition(letterOffsetInCell);
             item.SetText(utf8::Encode(currentBoard->boardCharacters[row][column]));
             item.ResetItem();
             items.emplace_back(item);
         }
     }
-    FitBoard();
+    SetupGridContainer();
     UpdateGrid();
     Tween(*gridContainer, Property::Alpha, 0, 1, {.duration = kOpeningSeconds});
 }
@@ -69,17 +82,18 @@ void CharacterGrid::Clear() {
     effectContainer->DestroyChildrenNow();
 }
 
-void CharacterGrid::FitBoard() {
+void CharacterGrid::SetupGridContainer() {
     if (!currentBoard) return;
     const Vec2 room = Transform().Size();
     const Vec2 size{currentBoard->cols * maxCellSize, currentBoard->rows * maxCellSize};
     boardContainer->Transform().SetSizeDelta(size);
-    boardContainer->Transform().SetScale(std::min({room.x / size.x, room.y / size.y, 1.0f}));
+    currentScale = std::min({room.x / size.x, room.y / size.y, 1.0f});
+    boardContainer->Transform().SetScale(currentScale);
 }
 
 void CharacterGrid::UpdateGrid() {
     if (currentBoard) grid->SetupGrid(currentBoard->cols, currentBoard->rows);
-    SetProperty(*barContainer, Property::Alpha, colors.Opacity());
+    SetProperty(BarContainer(), Property::Alpha, colors.Opacity());
 }
 
 void CharacterGrid::UpdateHighlights() {
@@ -97,7 +111,7 @@ void CharacterGrid::ResumeGame() {
 }
 
 void CharacterGrid::SetWordFound(std::string_view word) {
-    if (const auto run = RunOf(word)) ShowWord(*run);
+    if (const auto run = RunOf(word)) HighlightWord(*run, Look::Selected);
 }
 
 void CharacterGrid::ShowLetterHint(char32_t letter) {
@@ -110,10 +124,9 @@ void CharacterGrid::ShowLetterHint(char32_t letter) {
 
 void CharacterGrid::ShowWordHint(std::string_view word) {
     if (const auto run = RunOf(word)) {
-        HighlightBar& bar = ShowWord(*run);
-        bar.Place(CentreOf(run->start), CentreOf(run->start));
+        HighlightBar& bar = HighlightWord(*run, Look::Hinted);
+        PositionHighlight(bar, {run->start, run->start});
         bar.GlideTo(CentreOf(run->end), kHintSweepSeconds);
-        for (const Position cell : run->Cells()) ItemAt(cell).HintWord();
     }
     boardContainerAnimator->SetTrigger(Macros::ANIMATION_SHAKE);
 }
@@ -122,7 +135,18 @@ void CharacterGrid::ShowFanHint(std::span<const Position> cells) {
     effectContainer->Instantiate(highlightFanTemplate);
     boardContainerAnimator->SetTrigger(Macros::ANIMATION_SHAKE);
     // The gust crosses the board from the left.
-    for (const Position cell : cells) ItemAt(cell).SetDisabled(kHintSweepSeconds * cell.col / currentBoard->cols);
+    for (const Position cell : cells)
+        ItemAt(cell).SetDisabled(kHintSweepSeconds * cell.col / currentBoard->cols);
+}
+
+Label& CharacterGrid::CreateFloatingText(std::string text, Color color, Position cell) {
+    const CharacterGridItem& item = ItemAt(cell);
+    const TextStyle style{.font = item.GetFont(), .size = item.characterText->Style().size * currentScale};
+    auto& label = effectContainer->AddChild("floatingText", place::Centred(Transform().Size()))
+                      .Add<Label>(std::move(text), style);
+    label.SetColor(color);
+    label.Transform().SetWorldPosition(item.Transform().WorldPosition());
+    return label;
 }
 
 Vec2 CharacterGrid::CentreOf(Position cell) const {
@@ -136,18 +160,34 @@ std::optional<CellRun> CharacterGrid::RunOf(std::string_view word) const {
 }
 
 HighlightBar& CharacterGrid::CreateNewHighlight() {
-    auto& bar = barContainer->AddChild("highlight").Add<HighlightBar>(highlightSprite, maxCellSize + highlightExtraSize);
+    auto& bar = BarContainer()
+                    .AddChild("highlight")
+                    .Add<HighlightBar>(highlightSprite, maxCellSize + highlightExtraSize);
     if (selectingHighlight) selectingHighlight->Object().BringToFront();
     return bar;
 }
 
-HighlightBar& CharacterGrid::ShowWord(const CellRun& run) {
+void CharacterGrid::PositionHighlight(HighlightBar& bar, const CellRun& run) const {
+    bar.Place(CentreOf(run.start), CentreOf(run.end));
+}
+
+HighlightBar& CharacterGrid::HighlightWord(const CellRun& run, Look look) {
     HighlightBar& bar = CreateNewHighlight();
     highlights.emplace_back(bar);
-    bar.Place(CentreOf(run.start), CentreOf(run.end));
+    PositionHighlight(bar, run);
     bar.SetColor(colors.GetHighlighSelectedtColor());
-    for (const Position cell : run.Cells()) ItemAt(cell).SetSelected();
+    SetTextColor(run, look);
     return bar;
+}
+
+void CharacterGrid::SetTextColor(const CellRun& run, Look look) {
+    for (const Position cell : run.Cells()) {
+        CharacterGridItem& item = ItemAt(cell);
+        if (look == Look::Normal) item.SetNormal();
+        if (look == Look::Highlighted) item.SetHighlighted();
+        if (look == Look::Selected || look == Look::Hinted) item.SetSelected();
+        if (look == Look::Hinted) item.HintWord();
+    }
 }
 
 }  // namespace quendale

@@ -30,6 +30,8 @@ public:
     // The grid moves it under the cells.
     Ref<GridRenderer> grid;
     ObjectTemplate letterTemplate;
+    // Of a letter from the middle of its cell.
+    Vec2 letterOffsetInCell;
     HighlighPosition highlightPosition = HighlighPosition::BelowLetters;
     Sprite highlightSprite;
     // How much thicker than a cell a bar is; negative for thinner.
@@ -40,7 +42,17 @@ public:
     // Has the trigger "Shake".
     Ref<Animator> boardContainerAnimator;
 
+    // Once, when the fields above are filled.
+    void Initialize();
     void Setup(std::shared_ptr<const Board> board);
+    void UpdateGrid();
+    void UpdateHighlights();
+
+    // As the board is shown, in the units of the grid's rectangle.
+    float CellFullWidth() const { return maxCellSize * currentScale; }
+    float CellFullHeight() const { return CellFullWidth(); }
+    float ScaledHighlightExtraSize() const { return highlightExtraSize * currentScale; }
+    Vec2 ScaledLetterOffsetInCell() const { return letterOffsetInCell * currentScale; }
 
     void SetWordFound(std::string_view word);
     void ShowLetterHint(int column, int row) { ItemAt({row, column}).HintLetter(); }
@@ -48,6 +60,8 @@ public:
     void ShowLetterHint(char32_t letter);
     void ShowWordHint(std::string_view word);
     void ShowFanHint(std::span<const Position> cells);
+    // A text over that cell, in the look of its letter. It goes with the board at the latest.
+    Label& CreateFloatingText(std::string text, Color color, Position cell);
 
     void OnPointerDown(const PointerEvent& pointer) override;
     void OnDrag(const PointerEvent& pointer) override;
@@ -55,46 +69,55 @@ public:
     void OnPointerCancel(const PointerEvent& pointer) override;
 
 private:
+    enum class Look { Normal, Highlighted, Selected, Hinted };
+
     struct Drag {
         int pointerId = 0;
         CellRun run;
     };
 
-    void OnCreate() override;
-    void OnDisable() override { FinishSelecting(); }
-    void OnResized() override { FitBoard(); }
+    void OnDisable() override;
+    void OnResized() override { SetupGridContainer(); }
 
     void Clear();
-    void FitBoard();
-    void UpdateGrid();
-    void UpdateHighlights();
+    SceneObject& CreateContainer(std::string name);
+    SceneObject& BarContainer() const;
+    void SetupGridContainer();
     void PauseGame();
     void ResumeGame();
 
     CharacterGridItem& ItemAt(Position cell) const { return *characterItems.at(cell.row).at(cell.col); }
     Vec2 CentreOf(Position cell) const;
-    // Nothing beside the board and over a removed letter.
-    std::optional<Position> CellUnder(const PointerEvent& pointer) const;
+    // Null beside the board.
+    const CharacterGridItem* GetCharacterItemAtPosition(Vec2 screenPoint) const;
     std::optional<CellRun> RunOf(std::string_view word) const;
     std::string GetWord(const CellRun& run) const;
 
     bool IsDragging(const PointerEvent& pointer) const { return drag && drag->pointerId == pointer.id; }
-    void Select(const CellRun& run);
+    void UpdateSelectingHighlight(Vec2 screenPoint);
+    void UpdateSelectedWord();
+    void SetTextColor(const CellRun& run, Look look);
     void FinishSelecting();
 
     HighlightBar& CreateNewHighlight();
-    HighlightBar& ShowWord(const CellRun& run);
+    void PositionHighlight(HighlightBar& bar, const CellRun& run) const;
+    HighlightBar& HighlightWord(const CellRun& run, Look look);
+    // For a word that the player has just dragged over.
+    void ShowWord(const CellRun& run);
 
     std::shared_ptr<const Board> currentBoard;
     Ref<SceneObject> boardContainer;
     Ref<SceneObject> gridContainer;
-    Ref<SceneObject> barContainer;
+    Ref<SceneObject> gridOverlayContainer;
+    // Only when the bars lie below the letters.
+    Ref<SceneObject> gridUnderlayContainer;
     Ref<SceneObject> effectContainer;
     std::optional<ObjectPool> characterPool;
     // By row, then by column.
     std::vector<std::vector<Ref<CharacterGridItem>>> characterItems;
     // Of the found words.
     std::vector<Ref<HighlightBar>> highlights;
+    float currentScale = 1;
     Ref<HighlightBar> selectingHighlight;
     std::optional<Drag> drag;
 };

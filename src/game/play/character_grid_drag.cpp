@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/motion/tween.h"
 #include "game/config/sound_manager.h"
@@ -23,23 +24,23 @@ bool GameIs(GameManager::GAME_STATE state) {
 
 void CharacterGrid::OnPointerDown(const PointerEvent& pointer) {
     if (drag || !(GameIs(PLAYING) || GameIs(BOARD_ACTIVE))) return;
-    const std::optional<Position> cell = CellUnder(pointer);
-    if (!cell) return;
+    const CharacterGridItem* item = GetCharacterItemAtPosition(pointer.position);
+    if (!item || item->IsHidden()) return;
 
-    drag = {pointer.id, {*cell, *cell}};
+    const Position cell{item->Row, item->Col};
+    drag = {pointer.id, {cell, cell}};
     selectingHighlight->Object().SetActive(true);
-    selectingHighlight->Place(CentreOf(*cell), CentreOf(*cell));
+    PositionHighlight(*selectingHighlight, drag->run);
     selectingHighlight->SetColor(colors.GetHighlightColor());
-    selectedWord->background->SetColor(selectingHighlight->GetColor());
-    Select(drag->run);
+    SetTextColor(drag->run, Look::Highlighted);
+    UpdateSelectedWord();
+    SoundManager::Instance().Play(SOUND_ID::HIGHLIGHT);
 }
 
 void CharacterGrid::OnDrag(const PointerEvent& pointer) {
     if (!IsDragging(pointer) || !GameIs(PLAYING)) return;
-    const std::optional<Position> target = CellUnder(pointer);
-    if (!target) return;
-    const CellRun run = CellRun::Towards(drag->run.start, *target, currentBoard->cols);
-    if (run != drag->run) Select(run);
+    UpdateSelectingHighlight(pointer.position);
+    UpdateSelectedWord();
 }
 
 void CharacterGrid::OnPointerUp(const PointerEvent& pointer) {
@@ -47,13 +48,7 @@ void CharacterGrid::OnPointerUp(const PointerEvent& pointer) {
     const CellRun run = drag->run;
     FinishSelecting();
     if (!GameManager::Instance().OnWordSelected(GetWord(run))) return;
-
-    // The found word's bar grows out of the one that followed the finger.
-    HighlightBar& bar = ShowWord(run);
-    const Color found = bar.GetColor();
-    bar.SetColor(selectingHighlight->GetColor());
-    TweenColor(bar, found, {.duration = kFoundSeconds});
-    Tween(bar.Object(), Property::ScaleY, kFoundSwell, 1, {.duration = kFoundSeconds, .ease = Ease::OutBack});
+    ShowWord(run);
     SoundManager::Instance().Play(SOUND_ID::WORD_FOUND);
 }
 
@@ -61,36 +56,55 @@ void CharacterGrid::OnPointerCancel(const PointerEvent& pointer) {
     if (IsDragging(pointer)) FinishSelecting();
 }
 
-void CharacterGrid::Select(const CellRun& run) {
+void CharacterGrid::OnDisable() {
+    if (drag) FinishSelecting();
+}
+
+void CharacterGrid::UpdateSelectingHighlight(Vec2 screenPoint) {
+    const CharacterGridItem* target = GetCharacterItemAtPosition(screenPoint);
+    if (!target || target->IsHidden()) return;
+    const CellRun run = CellRun::Towards(drag->run.start, {target->Row, target->Col}, currentBoard->cols);
+    if (run == drag->run) return;
+
+    // A letter that stays in the run does not pop again.
     const std::vector<Position> cells = run.Cells();
-    for (const Position cell : drag->run.Cells()) {
+    for (const Position cell : std::exchange(drag->run, run).Cells()) {
         if (std::ranges::count(cells, cell) == 0) ItemAt(cell).SetNormal();
     }
-    for (const Position cell : cells) ItemAt(cell).SetHighlighted();
-    drag->run = run;
-
+    SetTextColor(run, Look::Highlighted);
     selectingHighlight->GlideTo(CentreOf(run.end), kFollowSeconds);
-    selectedWord->SetSelectedWord(GetWord(run));
     SoundManager::Instance().Play(SOUND_ID::HIGHLIGHT);
 }
 
-void CharacterGrid::FinishSelecting() {
-    if (const auto finished = std::exchange(drag, std::nullopt)) {
-        for (const Position cell : finished->run.Cells()) ItemAt(cell).SetNormal();
-    }
-    selectingHighlight->Object().SetActive(false);
-    selectedWord->Clear();
+void CharacterGrid::UpdateSelectedWord() {
+    if (!drag) return selectedWord->Clear();
+    selectedWord->background->SetColor(selectingHighlight->GetColor());
+    selectedWord->SetSelectedWord(GetWord(drag->run));
 }
 
-std::optional<Position> CharacterGrid::CellUnder(const PointerEvent& pointer) const {
+void CharacterGrid::FinishSelecting() {
+    if (const auto finished = std::exchange(drag, std::nullopt)) SetTextColor(finished->run, Look::Normal);
+    selectingHighlight->Object().SetActive(false);
+    UpdateSelectedWord();
+}
+
+// The found word's bar grows out of the one that followed the finger.
+void CharacterGrid::ShowWord(const CellRun& run) {
+    HighlightBar& bar = HighlightWord(run, Look::Selected);
+    const Color found = bar.GetColor();
+    bar.SetColor(selectingHighlight->GetColor());
+    TweenColor(bar, found, {.duration = kFoundSeconds});
+    Tween(bar.Object(), Property::ScaleY, kFoundSwell, 1, {.duration = kFoundSeconds, .ease = Ease::OutBack});
+}
+
+const CharacterGridItem* CharacterGrid::GetCharacterItemAtPosition(Vec2 screenPoint) const {
     const RectTransform& cells = gridContainer->Transform();
     const Rect area = cells.LocalRect();
-    const Vec2 point = cells.WorldToLocal(pointer.position);
-    if (!area.Contains(point)) return std::nullopt;
-
-    const Position cell{std::min(static_cast<int>((area.max.y - point.y) / maxCellSize), currentBoard->rows - 1),
-                        std::min(static_cast<int>((point.x - area.min.x) / maxCellSize), currentBoard->cols - 1)};
-    return ItemAt(cell).IsHidden() ? std::nullopt : std::optional(cell);
+    const Vec2 point = cells.WorldToLocal(screenPoint);
+    if (!area.Contains(point)) return nullptr;
+    return &ItemAt(
+        {std::min(static_cast<int>((area.max.y - point.y) / maxCellSize), currentBoard->rows - 1),
+         std::min(static_cast<int>((point.x - area.min.x) / maxCellSize), currentBoard->cols - 1)});
 }
 
 std::string CharacterGrid::GetWord(const CellRun& run) const {

@@ -1,5 +1,7 @@
 #include "game/play/character_grid_item.h"
 
+#include <utility>
+
 #include "engine/motion/tween.h"
 
 namespace quendale {
@@ -17,19 +19,27 @@ void Remove(const Ref<SceneObject>& effect) {
 }  // namespace
 
 void CharacterGridItem::SetText(std::string_view letter) {
-    for (const auto& label : {characterText, characterHighlightText, characterSelectedText}) label->SetText(letter);
+    for (const auto& label : Looks()) label->SetText(letter);
+}
+
+void CharacterGridItem::SetScale(Vec2 scale) {
+    for (const auto& label : Looks()) label->Transform().SetScale(scale);
+}
+
+void CharacterGridItem::SetAnchoredPosition(Vec2 position) {
+    for (const auto& label : Looks()) label->Transform().SetAnchoredPosition(position);
 }
 
 void CharacterGridItem::ResetItem() {
     alreadySelected = isHidden = false;
     for (const auto& effect : {letterParticles, wordParticles, selectedParticles}) Remove(effect);
-    for (const auto& label : {characterText, characterHighlightText, characterSelectedText}) {
+    for (const auto& label : Looks()) {
         StopTweens(label->Object());
         label->SetOpacity(1);
-        label->Transform().SetScale(1);
         label->Transform().SetRotation(0);
         label->Transform().SetShift({});
     }
+    SetScale({1, 1});
     look = characterText;
     ShowOnly(look.Get());
 }
@@ -70,7 +80,7 @@ void CharacterGridItem::HintWord() {
 }
 
 void CharacterGridItem::ShowOnly(const Label* shown) {
-    for (const auto& label : {characterText, characterHighlightText, characterSelectedText}) {
+    for (const auto& label : Looks()) {
         label->Object().SetActive(label.Get() == shown);
     }
 }
@@ -78,7 +88,8 @@ void CharacterGridItem::ShowOnly(const Label* shown) {
 // The new look takes over at the size that the old one has reached.
 void CharacterGridItem::ChangeLook(Label& next, float scale) {
     if (isHidden || look.Get() == &next) return;
-    Tween(next.Object(), Property::Scale, look->Transform().Scale().x, scale, {.duration = kPopSeconds, .ease = Ease::OutBack});
+    Tween(next.Object(), Property::Scale, look->Transform().Scale().x, scale,
+          {.duration = kPopSeconds, .ease = Ease::OutBack});
     look = next;
     ShowOnly(&next);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "engine/scene/scene_object.h"
@@ -19,7 +20,15 @@ public:
     ObjectTemplate hintWordTemplate;
     ObjectTemplate wordGuessedTemplate;
 
+    int Row = 0;
+    int Col = 0;
+
+    // These three act on all the looks.
     void SetText(std::string_view letter);
+    void SetScale(Vec2 scale);
+    void SetAnchoredPosition(Vec2 position);
+    Vec2 GetScale() const { return characterText->Transform().Scale(); }
+    Font GetFont() const { return characterHighlightText->Style().font; }
     void ResetItem();
 
     void SetHighlighted();
@@ -34,6 +43,9 @@ public:
     void HintWord();
 
 private:
+    std::array<Ref<Label>, 3> Looks() const {
+        return {characterText, characterHighlightText, characterSelectedText};
+    }
     void ShowOnly(const Label* shown);
     void ChangeLook(Label& next, float scale);
     SceneObject& Spawn(const ObjectTemplate& effect);

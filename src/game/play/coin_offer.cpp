@@ -22,7 +22,8 @@ void HoldGame(bool on) {
 }
 
 void ResumeSoon() {
-    ComponentExt::DelayedInvoke(GameManager::Instance(), [] { HoldGame(false); }, kResumeDelay);
+    ComponentExt::DelayedInvoke(
+        GameManager::Instance(), [] { HoldGame(false); }, kResumeDelay);
 }
 
 Routine PayReward() {
@@ -48,7 +49,9 @@ void WatchVideo() {
     AdsManager* const ads = AdsManager::Instance();
     if (ads && ads->IsConsentRequiredForRewarded()) {
         HoldGame(true);
-        ads->ShowPrivacyOptionsForm("Not_Enough_Coins", [](const auto&, bool personalized) { personalized ? Reward() : HoldGame(false); });
+        ads->ShowPrivacyOptionsForm("Not_Enough_Coins", [](const auto&, bool personalized) {
+            personalized ? Reward() : HoldGame(false);
+        });
     } else if (ads && AdsManager::HasRewarded()) {
         HoldGame(true);
         GameAnalytics().LogMonetization(MONETIZATION_ACTION::NOCOINS_REWARD_AD_STARTED);
@@ -67,8 +70,10 @@ void OnNotEnoughCoinsPopupClose(bool cancelled, const PopupOutput& outData) {
 }  // namespace
 
 void OfferCoins() {
+    GameManager::Instance().PauseGame();
     ScreenManager::Instance().Show(POPUPS::MESSAGE_OPTIONS3,
-                                   {Localized("NOT_ENOUGH_COINS"), Localized("COINS_WATCH_VIDEO"), Localized("GO_TO_COINS"), Localized("PANEL_CANCEL")},
+                                   {Localized("NOT_ENOUGH_COINS"), Localized("COINS_WATCH_VIDEO"),
+                                    Localized("GO_TO_COINS"), Localized("PANEL_CANCEL")},
                                    OnNotEnoughCoinsPopupClose);
 }
 

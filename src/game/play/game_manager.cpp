@@ -1,6 +1,7 @@
 #include "game/play/game_manager.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "game/config/analytics_manager.h"
@@ -36,13 +37,21 @@ bool Asks(const std::function<bool()>& rule) {
 void GameManager::OnCreate() {
     Singleton::OnCreate();
     if (!IsInstance()) return;
+    if (characterGrid) characterGrid->Initialize();
+    if (wordList) wordList->Initialize();
+    if (loadingIndicator) loadingIndicator->SetActive(false);
+    SaveManager::LoadSave(*this);
     clock.Reset(0);
     ScreenManager::OnCoverChanged->Subscribe(*this, &GameManager::FollowCover);
     ScreenCover::OnChanged->Subscribe(*this, [this] { FollowCover(); });
+    InitDebug();
+}
+
+void GameManager::InitDebug() const {
     if (debugButton && debugText) ToggleOnClick(*debugButton, *debugText);
 }
 
-void GameManager::OnLateFrame() {
+void GameManager::UpdateDebug() const {
     if (debugText) debugText->SetText(fmt::format("{}\n{}", EnumName(mode), EnumName(state)));
 }
 
@@ -78,7 +87,7 @@ void GameManager::InitializeGame() {
     currentBoard = currentQDBoard->GetBoard();
     currentBoard->ProcessBoard();
     currentGameRecord.Reset();
-    clock.Reset(IsTimedMode() ? currentQDBoard->Time : 0);
+    SetupTimer();
     state = GAME_STATE::BOARD_ACTIVE;
 
     ScreenManager::Instance().Show(SCREENS::GAME);
@@ -104,9 +113,9 @@ void GameManager::GiveUp() {
 
 void GameManager::StartGame() {
     if (GameHasTimer()) {
-        Schedule(kGraceTime, [this] { clock.Run(); });
+        Schedule(kGraceTime, [this] { StartTime(); });
     } else {
-        clock.Run();
+        StartTime();
     }
     state = GAME_STATE::PLAYING;
     OnGameStarted->Raise();
@@ -124,7 +133,7 @@ void GameManager::PauseGame() {
 void GameManager::ResumeGame() {
     if (state != GAME_STATE::PAUSED || IsBoardCovered()) return;
     state = GAME_STATE::PLAYING;
-    Schedule(kGraceTime, [this] { clock.Run(); });
+    Schedule(kGraceTime, [this] { StartTime(); });
     OnGameResume->Raise();
     LogStatus(GAME_STATUS::RESUMED);
 }
@@ -181,14 +190,24 @@ void GameManager::FollowCover() {
     IsBoardCovered() ? PauseGame() : ResumeGame();
 }
 
-bool GameManager::IsTimedMode() const {
-    return mode == GAME_MODE::CAMPAIGN_BONUS || mode == GAME_MODE::DAILY ||
-           (mode == GAME_MODE::CAMPAIGN && Asks(rules.campaignUsesTimer));
+void GameManager::SetupTimedModes() {
+    timedModes = {GAME_MODE::CAMPAIGN_BONUS, GAME_MODE::DAILY};
+    if (Asks(rules.campaignUsesTimer)) timedModes.push_back(GAME_MODE::CAMPAIGN);
+}
+
+// Settled once for each board, so that a change of the remote values cannot alter a game in progress.
+void GameManager::SetupTimer() {
+    SetupTimedModes();
+    clock.Reset(std::ranges::count(timedModes, mode) > 0 ? currentQDBoard->Time : 0);
+}
+
+void GameManager::SoundTics() {
+    if (clock.TakeTick()) SoundManager::Instance().Play(SOUND_ID::POP);
 }
 
 void GameManager::OnFixedStep() {
     if (!clock.IsRunning()) return;
-    if (clock.TakeTick()) SoundManager::Instance().Play(SOUND_ID::POP);
+    SoundTics();
     if (clock.IsUp()) GameTimesUp();
 }
 
@@ -200,7 +219,7 @@ std::optional<std::string> GameManager::OnWordSelected(std::string_view letters)
     });
     if (match == currentBoard->words.end()) return std::nullopt;
 
-    const std::string word = *match;
+    std::string word = *match;
     currentBoard->foundWords.insert(word);
     wordList->SetWordFound(word);
     OnWordFound->Raise();
@@ -226,7 +245,7 @@ void GameManager::GameFinished() {
     if (rules.checkForPushPermissions) rules.checkForPushPermissions();
 
     result = {.time = GetPlayedTime(), .boardID = currentQDBoard->ID, .success = true};
-    if (!Asks(rules.shouldShowAppRater)) return AnnounceResult();
+    if (!rules.showAppRater || !Asks(rules.shouldShowAppRater)) return AnnounceResult();
     Schedule(kAppRaterDelay, [this] {
         console::Info("Going to Show AppRater");
         rules.showAppRater([self = Ref(*this)] {
@@ -239,10 +258,11 @@ void GameManager::GameFinished() {
 void GameManager::GameTimesUp() {
     SoundManager::Instance().Play(SOUND_ID::LEVEL_FAILED);
     Halt(GAME_STATE::FINISHED);
-    LogStatus(GAME_STATUS::LOST);
-    GameAnalytics().LogGameLost(mode, Difficulty(), GetPlayedTime());
-    result = {.time = clock.Limit(), .boardID = currentQDBoard->ID, .success = false};
-    AnnounceResult();
+    // Read first, because a listener may start the next game.
+    const auto [lostMode, difficulty, played] = std::tuple(mode, Difficulty(), GetPlayedTime());
+    OnGameFinish->Raise({.time = clock.Limit(), .boardID = currentQDBoard->ID, .success = false});
+    GameAnalytics().LogGameStatus(lostMode, GAME_STATUS::LOST, difficulty, -1);
+    GameAnalytics().LogGameLost(lostMode, difficulty, played);
 }
 
 // Also called when the game is left or replaced, so that a win never goes down with the rating prompt.

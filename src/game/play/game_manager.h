@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/event.h"
 #include "game/config/firebase_macros.h"
@@ -13,6 +14,7 @@
 #include "game/play/game_clock.h"
 #include "game/puzzle/qd_board.h"
 #include "game/puzzle/qd_message.h"
+#include "kit/essentials/save_manager.h"
 #include "kit/essentials/singleton.h"
 
 namespace quendale {
@@ -51,7 +53,7 @@ struct GameRules {
 // Runs the game being played, from the generation of its board to a win, a time-out or a cancel. The game
 // pauses by itself whenever something covers the board, and resumes when the player is back at it.
 // Modes start their games through a `GameWatcher`.
-class GameManager final : public Singleton<GameManager> {
+class GameManager final : public Singleton<GameManager>, public ISaveable {
 public:
     using GAME_MODE = quendale::GAME_MODE;
     enum class GAME_STATE { NONE, GENERATING_BOARD, BOARD_ACTIVE, PLAYING, PAUSED, FINISHED };
@@ -71,9 +73,15 @@ public:
     Ref<CharacterGrid> characterGrid;
     Ref<WordList> wordList;
     GameRules rules;
+    // Optional, and hidden at the start.
+    Ref<SceneObject> loadingIndicator;
     // Optional: a button with an image that toggles a read-out of the mode and the state.
     Ref<Button> debugButton;
     Ref<Label> debugText;
+
+    // A game in progress does not outlast the run: the record is empty, and the manager does not register it.
+    std::string SaveId() const override { return "game_manager"; }
+    Json Save() const override { return Json::object(); }
 
     // Cancels a game that is still in progress.
     void SetupGame(std::shared_ptr<QDBoard> description, GAME_MODE mode,
@@ -123,9 +131,12 @@ public:
 private:
     void OnCreate() override;
     void OnFixedStep() override;
-    void OnLateFrame() override;
+    void OnLateFrame() override { UpdateDebug(); }
     void OnFocus(bool focused) override;
     void OnPause(bool paused) override;
+
+    void InitDebug() const;
+    void UpdateDebug() const;
 
     void Generate();
     void InitializeGame();
@@ -136,7 +147,11 @@ private:
     void Schedule(double seconds, std::function<void()> step);
     void Halt(GAME_STATE next);
 
-    bool IsTimedMode() const;
+    void SetupTimedModes();
+    void SetupTimer();
+    void StartTime() { clock.Run(); }
+    void SoundTics();
+
     bool IsBoardCovered() const;
     void FollowCover();
 
@@ -154,6 +169,7 @@ private:
     GAME_STATE state = GAME_STATE::NONE;
     int gameNumber = 0;
 
+    std::vector<GAME_MODE> timedModes;
     GameClock clock;
     // What is about to happen: the opening, the start of the clock or the rating prompt.
     RoutineHandle nextStep;

@@ -1,5 +1,7 @@
 #include "game/play/hints.h"
 
+#include <concepts>
+#include <functional>
 #include <vector>
 
 #include "game/config/analytics_manager.h"
@@ -8,7 +10,6 @@
 #include "game/wallet/coins_manager.h"
 
 namespace quendale {
-
 namespace {
 
 using FirebaseMacros::GAME_ACTION;
@@ -16,22 +17,30 @@ using FirebaseMacros::GAME_ACTION;
 constexpr int kBombWords = 3;
 constexpr double kSlowBombInterval = 0.75;
 
+void Charge(bool helped, std::invocable<CoinsManager&> auto pay, int& timesUsed) {
+    if (!helped) return console::Info("Hint Unavailable");
+    std::invoke(pay, CoinsManager::Instance());
+    ++timesUsed;
+}
+
 }  // namespace
 
 void Hints::Use(std::string_view type) {
     auto& wallet = CoinsManager::Instance();
-    bool helped = true;
     if (type == Macros::HINT_LETTER) {
         if (!wallet.CanUseHintLetter()) return OfferCoins();
-        helped = HintLetter();
+        Charge(HintLetter(), &CoinsManager::UseHintLetter, record.hintLetter);
     } else if (type == Macros::HINT_BOMB) {
         if (!wallet.CanUseHintBomb()) return OfferCoins();
-        if (!HintBomb()) return;
+        // Words count only while the clock runs, and it runs only while there are words left.
+        if (!game.IsTimeRunning()) return;
+        // Paid and counted first, because the bomb may win the game.
+        Charge(true, &CoinsManager::UseHintBomb, record.hintBomb);
+        HintBomb();
     } else if (type == Macros::HINT_FAN) {
         if (!wallet.CanUseHintFan()) return OfferCoins();
-        helped = HintFan();
+        Charge(HintFan(), &CoinsManager::UseHintFan, record.hintFan);
     }
-    if (!helped) console::Info("Hint Unavailable");
     SoundManager::Instance().Play(SOUND_ID::HINT);
 }
 
@@ -42,8 +51,6 @@ bool Hints::HintLetter() {
     });
     if (open.empty()) return false;
 
-    CoinsManager::Instance().UseHintLetter();
-    ++record.hintLetter;
     const Board::WordPlacement& chosen = Random().Pick(open);
     board.highlightedWords.insert(chosen.word);
     game.characterGrid->ShowLetterHint(chosen.startingPosition.col, chosen.startingPosition.row);
@@ -52,13 +59,7 @@ bool Hints::HintLetter() {
 }
 
 bool Hints::HintBomb() {
-    // Words count only while the clock runs, and it runs only while there are words left.
-    if (!game.IsTimeRunning()) return false;
-
-    // Paid and counted first, because the bomb may win the game.
-    CoinsManager::Instance().UseHintBomb();
-    ++record.hintBomb;
-    for (int word = 0; word < kBombWords && game.IsTimeRunning(); ++word) HintWord();
+    for (int word = 0; word < kBombWords; ++word) HintWord();
     Log(GAME_ACTION::HINT_BOMB);
     return true;
 }
@@ -66,15 +67,18 @@ bool Hints::HintBomb() {
 Routine Hints::HintBomb_routine(Hints hints) {
     const int number = hints.game.GameNumber();
     for (int word = 0; word < kBombWords && hints.game.GameNumber() == number; ++word) {
-        if (hints.game.IsTimeRunning()) hints.HintWord();
+        hints.HintWord();
         co_await Seconds(kSlowBombInterval);
     }
 }
 
-void Hints::HintWord() {
+bool Hints::HintWord() {
     std::vector<std::string> open = board.words;
     std::erase_if(open, [this](const std::string& word) { return board.foundWords.contains(word); });
-    if (const auto found = game.OnWordSelected(Random().Pick(open))) game.characterGrid->ShowWordHint(*found);
+    if (open.empty() || !game.IsTimeRunning()) return false;
+    const auto found = game.OnWordSelected(Random().Pick(open));
+    if (found) game.characterGrid->ShowWordHint(*found);
+    return found.has_value();
 }
 
 bool Hints::HintFan() {
@@ -86,8 +90,6 @@ bool Hints::HintFan() {
     }
     if (cells.empty()) return false;
 
-    CoinsManager::Instance().UseHintFan();
-    ++record.hintFan;
     const auto count = [&] { return static_cast<int>(cells.size()); };
     const int remove = count() - Random().Range(1, count()) + 1;
     console::Info("Will Remove ({}) letters", remove);

@@ -19,11 +19,14 @@ public:
     static Routine HintBomb_routine(Hints hints);
 
 private:
+    // Each returns whether it found something to do.
+
     // Marks the first letter of an unfound word.
     bool HintLetter();
     // Solves three words.
     bool HintBomb();
-    void HintWord();
+    // Solves one.
+    bool HintWord();
     // Blows away some of the letters that belong to no word.
     bool HintFan();
 

@@ -10,7 +10,7 @@
 
 namespace quendale {
 
-void WordList::OnCreate() {
+void WordList::Initialize() {
     constexpr int kItemsUpFront = 10;
     wordListItemPool.emplace(wordListItemTemplate, kItemsUpFront, *wordListContainer);
 }
@@ -19,8 +19,7 @@ void WordList::Setup(const QDBoard& description, std::shared_ptr<const QDMessage
     message = std::move(secret);
     wordsContainer->SetActive(!message);
     messageContainer->SetActive(message != nullptr);
-    wordListItemPool->ReturnAllObjectsToPool();
-    wordListItems.clear();
+    Clear();
     message ? SetupMessage(*description.GetBoard()) : SetupNormal(description);
 }
 
@@ -34,9 +33,15 @@ void WordList::SetWordFound(const std::string& word) {
     }
 }
 
+void WordList::Clear() {
+    wordListItemPool->ReturnAllObjectsToPool();
+    wordListItems.clear();
+}
+
 void WordList::SetupNormal(const QDBoard& description) {
     std::vector<std::string> words = description.GetBoard()->words;
-    std::ranges::sort(words, [culture = Culture()](const auto& a, const auto& b) { return culture.Compare(a, b) < 0; });
+    std::ranges::sort(
+        words, [culture = Culture()](const auto& a, const auto& b) { return culture.Compare(a, b) < 0; });
     for (const std::string& word : words) CreateWordListItem(word, description.GetWord(word));
     if (gridLayout && !words.empty()) SizeCells(words);
 }
@@ -53,7 +58,8 @@ void WordList::CreateWordListItem(const std::string& word, const std::string& sh
     wordListItems.emplace(word, item);
 }
 
-// A few words share the width in up to three columns. Many run on in three rows, as wide as the longest needs.
+// A few words share the width in up to three columns. Many run on in three rows, as wide as the longest
+// needs.
 void WordList::SizeCells(const std::vector<std::string>& words) const {
     constexpr int kLines = 3;
     constexpr int kMany = 10;
@@ -70,7 +76,8 @@ void WordList::SizeCells(const std::vector<std::string>& words) const {
         layout.cellSize = {(room - (columns - 1) * layout.spacing.x) / columns, kCellHeight};
     } else {
         layout.count = kLines;
-        layout.cellSize = {kBaseWidth + kLetterWidth * utf8::Length(std::ranges::max(words, {}, utf8::Length)), kCellHeight};
+        layout.cellSize = {
+            kBaseWidth + kLetterWidth * utf8::Length(std::ranges::max(words, {}, utf8::Length)), kCellHeight};
     }
     gridLayout->SetLayout(layout);
 }

@@ -28,13 +28,14 @@ public:
     Ref<SceneObject> messageContainer;
     Ref<Label> messageText;
 
+    // Once, when the fields above are filled.
+    void Initialize();
     // For a description that has its board. Without a message the words are listed.
     void Setup(const QDBoard& description, std::shared_ptr<const QDMessage> secret);
     void SetWordFound(const std::string& word);
+    void Clear();
 
 private:
-    void OnCreate() override;
-
     void SetupNormal(const QDBoard& description);
     void CreateWordListItem(const std::string& word, const std::string& shown);
     void SizeCells(const std::vector<std::string>& words) const;

@@ -15,6 +15,7 @@ float WidthOf(const SceneObject& item) {
 }  // namespace
 
 void WordListLayoutGroup::Arrange(Axis axis) {
+    if (rows > 0) return ArrangeFixedRows(axis);
     // Widths depend on the room in both directions, which is known only in the second pass.
     if (axis == Axis::Horizontal) return;
 
@@ -46,7 +47,8 @@ WordListLayoutGroup::Flow WordListLayoutGroup::FlowInto(int rowCount) const {
     for (SceneObject* item : items) {
         // An item opens the next row when its middle lies beyond the share of the rows so far.
         const float step = WidthOf(*item) + spacing.x;
-        if (advance + step / 2 >= total * flow.lines.size() / rowCount) flow.lines.push_back({.width = -spacing.x});
+        if (advance + step / 2 >= total * flow.lines.size() / rowCount)
+            flow.lines.push_back({.width = -spacing.x});
         flow.lines.back().items.push_back(item);
         flow.lines.back().width += step;
         flow.size.x = std::max(flow.size.x, flow.lines.back().width);
@@ -60,12 +62,43 @@ WordListLayoutGroup::Flow WordListLayoutGroup::FlowInto(int rowCount) const {
 }
 
 WordListLayoutGroup::Flow WordListLayoutGroup::ChosenFlow() const {
-    if (rows > 0) return FlowInto(rows);
     Flow best = FlowInto(1);
     for (int rowCount = 2; best.scale < 1 && rowCount <= std::ssize(Items()); ++rowCount) {
         if (Flow flow = FlowInto(rowCount); flow.scale > best.scale) best = std::move(flow);
     }
     return best;
+}
+
+std::optional<float> WordListLayoutGroup::PreferredSize(Axis axis) const {
+    return (rows > 0 ? BreakIntoRows().size : ChosenFlow().size)[axis];
+}
+
+// A row ends with the child that takes it to its share of the whole width.
+WordListLayoutGroup::FixedRows WordListLayoutGroup::BreakIntoRows() const {
+    const std::vector<SceneObject*> items = Items();
+    if (items.empty()) return {.size = padding.Total()};
+    float total = -spacing.x;
+    for (const SceneObject* item : items) total += WidthOf(*item) + spacing.x;
+    const float rowStep = quendale::PreferredSize(*items.front(), Axis::Vertical) + spacing.y;
+
+    FixedRows fixed{.size = {0, rows * rowStep - spacing.y}};
+    Vec2 advance;
+    for (const SceneObject* item : items) {
+        fixed.corners.push_back(Vec2{padding.left, padding.top} + advance);
+        advance.x += WidthOf(*item) + spacing.x;
+        if (advance.x < total / rows) continue;
+        fixed.size.x = std::max(fixed.size.x, advance.x);
+        advance = {0, advance.y + rowStep};
+    }
+    fixed.size = fixed.size + padding.Total();
+    return fixed;
+}
+
+void WordListLayoutGroup::ArrangeFixedRows(Axis axis) const {
+    const FixedRows fixed = BreakIntoRows();
+    for (std::size_t index = 0; SceneObject * item : Items()) {
+        PlaceItem(*item, axis, fixed.corners[index++][axis], quendale::PreferredSize(*item, axis));
+    }
 }
 
 }  // namespace quendale

@@ -7,15 +7,16 @@
 
 namespace quendale {
 
-// Sets its children like the words of a centred paragraph, in rows of about the same width. When that takes
-// more room than there is, all of them are scaled down alike.
+// Sets its children like the words of a paragraph, in rows of about the same width.
 class WordListLayoutGroup : public LayoutGroup {
 public:
     Vec2 spacing;
-    // 0: as many as show the children largest.
+    // That many rows run from the upper-left corner, inside `padding`. 0: as many centred rows as show the
+    // children largest, scaled down alike when they need more room than there is.
     int rows = 0;
+    Insets padding;
 
-    std::optional<float> PreferredSize(Axis axis) const override { return ChosenFlow().size[axis]; }
+    std::optional<float> PreferredSize(Axis axis) const override;
     void Arrange(Axis axis) override;
 
 private:
@@ -30,6 +31,14 @@ private:
         float scale = 1;
     };
 
+    struct FixedRows {
+        // Of each child, from the group's upper-left corner.
+        std::vector<Vec2> corners;
+        Vec2 size;
+    };
+
+    FixedRows BreakIntoRows() const;
+    void ArrangeFixedRows(Axis axis) const;
     Flow FlowInto(int rowCount) const;
     Flow ChosenFlow() const;
 };

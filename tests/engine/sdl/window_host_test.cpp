@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "engine/scene/audio_source.h"
+#include "engine/sdl/sdl_audio_device.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/place.h"
 #include "engine/ui/pointer_target.h"
@@ -87,6 +88,15 @@ TEST_F(Window, PlaysSoundsSideBySideAndAVoiceCutsOnlyItsOwn) {
     EXPECT_TRUE(second->IsPlaying());
     EXPECT_TRUE(music->IsPlaying());
     EXPECT_EQ(play("missing.wav"), nullptr);
+}
+
+TEST(SoundDevice, IsMissedWithoutAWord) {
+    const ScopedVariable driver("SDL_AUDIODRIVER", "alsa");
+    const ScopedVariable device("AUDIODEV", "no-such-card");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(SdlAudioDevice::Open(), nullptr);
+    console::Info("still heard");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "still heard\n");
 }
 
 }  // namespace

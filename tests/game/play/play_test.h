@@ -39,7 +39,7 @@ protected:
             word->AddWord(text, SettingsLanguage());
             words.push_back(word);
         }
-        const auto described = std::make_shared<QDBoard>();
+        auto described = std::make_shared<QDBoard>();
         described->ID = "TEST";
         described->Time = puzzle.time;
         described->SetGridSize(puzzle.side);

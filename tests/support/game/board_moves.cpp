@@ -12,11 +12,13 @@ std::optional<Stroke> BoardOnScreen::Find(std::string_view word) const {
     const std::u32string letters = utf8::Decode(Board::GridForm(word));
     if (letters.empty() || cells.empty()) return std::nullopt;
     // A letter that pops is larger than its cell.
-    const float pitch = std::ranges::min(cells, {}, [](const Cell& cell) { return cell.rect.Width(); }).rect.Width();
+    const float pitch =
+        std::ranges::min(cells, {}, [](const Cell& cell) { return cell.rect.Width(); }).rect.Width();
     const auto spells = [&](Vec2 from, Vec2 step) {
         for (std::size_t i = 0; i < letters.size(); ++i) {
             const auto isThere = [&](const Cell& cell) {
-                return cell.letter == letters[i] && (cell.rect.Centre() - from - step * i).Length() < pitch / 2;
+                return cell.letter == letters[i] &&
+                       (cell.rect.Centre() - from - step * i).Length() < pitch / 2;
             };
             if (std::ranges::none_of(cells, isThere)) return false;
         }
@@ -39,7 +41,8 @@ BoardOnScreen ReadBoard(Driver& game) {
     BoardOnScreen board;
     for (const ViewNode& node : game.Look().nodes) {
         if (!node.text) continue;
-        if (node.path.find("/CharacterGridItem/") != std::string::npos) board.cells.push_back({utf8::Decode(*node.text).at(0), node.rect});
+        if (node.path.find("/CharacterGridItem/") != std::string::npos)
+            board.cells.push_back({utf8::Decode(*node.text).at(0), node.rect});
         if (node.path.ends_with("/wordUnselectedText")) board.openWords.push_back(*node.text);
         if (node.path.ends_with("/wordSelectedText")) board.foundWords.push_back(*node.text);
     }
@@ -49,7 +52,9 @@ BoardOnScreen ReadBoard(Driver& game) {
 void WaitForPlay(Driver& game) {
     constexpr int kPatience = 10 * Driver::kFramesPerSecond;
     for (int frame = 0; !GameManager::Instance().IsTimeRunning(); ++frame) {
-        if (frame == kPatience) throw std::runtime_error("no game runs; on screen: " + CurrentScreenId() + " " + CurrentPopupId());
+        if (frame == kPatience)
+            throw std::runtime_error("no game runs; on screen: " + CurrentScreenId() + " " +
+                                     CurrentPopupId());
         game.Frames(1);
     }
 }
@@ -70,7 +75,7 @@ void FindWord(Driver& game, std::string_view word) {
 
 std::string FindNextWord(Driver& game) {
     WaitForPlay(game);
-    const std::string word = ReadBoard(game).openWords.at(0);
+    std::string word = ReadBoard(game).openWords.at(0);
     FindWord(game, word);
     return word;
 }
@@ -82,7 +87,8 @@ void SolveBoard(Driver& game) {
 
 void SolveBoard(Driver& game, const std::vector<std::string>& words) {
     for (const std::string& word : words) FindWord(game, word);
-    if (GameManager::Instance().IsGameInProgress()) throw std::runtime_error("these words did not solve the board");
+    if (GameManager::Instance().IsGameInProgress())
+        throw std::runtime_error("these words did not solve the board");
 }
 
 }  // namespace quendale

@@ -103,8 +103,7 @@ LoopbackReply LoopbackServer::Dispatch(const LoopbackRequest& request) {
     changed.notify_all();
 
     const auto handler = handlers.find(request.path);
-    const LoopbackReply reply =
-        handler == handlers.end() ? LoopbackReply{.status = 404} : handler->second(request);
+    LoopbackReply reply = handler == handlers.end() ? LoopbackReply{.status = 404} : handler->second(request);
     if (reply.fault == LoopbackReply::Fault::NeverAnswer) changed.wait(lock, [this] { return closing; });
     return reply;
 }

@@ -23,6 +23,7 @@ namespace {
 
 constexpr double kRestartDelay = 0.75;
 constexpr float kSecondsPerHour = 3600;
+constexpr Vec2 kBackSpriteShift{-5, 0};
 
 GameManager& Game() {
     return GameManager::Instance();
@@ -50,6 +51,10 @@ std::string ModeText() {
 
 void UIGameScreen::OnCreate() {
     UIScreen::OnCreate();
+    Setup();
+}
+
+void UIGameScreen::Setup() {
     FollowGame();
     WireButtons();
     AdsManager::RegisterBannerSizeCallback(*this, &UIGameScreen::MakeRoomForBanner);
@@ -71,7 +76,10 @@ void UIGameScreen::FollowGame() {
 void UIGameScreen::WireButtons() {
     homeButton->OnClicked.Subscribe(*this, &UIGameScreen::OnHomePressed);
     pauseButton->OnClicked.Subscribe(*this, &UIGameScreen::OnPausePressed);
-    settingsButton->OnClicked.Subscribe(*this, [] { ScreenManager::Instance().Show(SCREENS::SETTINGS); });
+    settingsButton->OnClicked.Subscribe(*this, [] {
+        Game().PauseGame();
+        ScreenManager::Instance().Show(SCREENS::SETTINGS);
+    });
     letterHintButton->OnClicked.Subscribe(*this, [] { Game().Hint(Macros::HINT_LETTER); });
     bombHintButton->OnClicked.Subscribe(*this, [] { Game().Hint(Macros::HINT_BOMB); });
     fanHintButton->OnClicked.Subscribe(*this, [] { Game().Hint(Macros::HINT_FAN); });
@@ -118,6 +126,7 @@ void UIGameScreen::UpdateValues() {
     categoryText->Object().SetActive(!categoryText->Text().empty());
     difficultyText->SetText(ModeText());
     homeButtonImage->SetOverrideSprite(IsTestingDraft() ? backSprite : Sprite());
+    homeButtonImage->Transform().SetShift(IsTestingDraft() ? kBackSpriteShift : Vec2{});
     LabelOf(*letterHintButton).SetText(std::to_string(*CoinsManager::coinsCostHintLetter));
     LabelOf(*bombHintButton).SetText(std::to_string(*CoinsManager::coinsCostHintBomb));
     LabelOf(*fanHintButton).SetText(std::to_string(*CoinsManager::coinsCostHintFan));
@@ -146,8 +155,9 @@ void UIGameScreen::OnGameFinish(const GameEventArgs& result) {
     if (result.success && IsActiveAndEnabled()) victoryAnimationParent->Instantiate(victoryAnimationTemplate);
 }
 
-// The game pauses behind every popup and resumes after it, so only the ways out need doing here.
+// The game resumes by itself once a popup is gone, so only the ways out need doing here.
 void UIGameScreen::OnHomePressed() {
+    Game().PauseGame();
     if (!Game().IsGameInProgress() || Game().GetFoundWords() == 0) return BackToMain();
     AskToLeave([this](bool cancelled, const PopupOutput& answer) {
         if (!cancelled && ActionWord(answer) == Macros::ACTION_OK) BackToMain();
@@ -156,6 +166,7 @@ void UIGameScreen::OnHomePressed() {
 
 void UIGameScreen::OnPausePressed() {
     if (!Game().IsGameInProgress()) return;
+    Game().PauseGame();
     ScreenManager::Instance().Show(POPUPS::GAME_PAUSE, {},
                                    std::bind_front(&UIGameScreen::OnPausePopupClosed, this));
 }
@@ -165,7 +176,11 @@ void UIGameScreen::OnPausePopupClosed(bool cancelled, const PopupOutput& outData
     const std::string& word = outData.front();
     if (word == UIPauseScreen::kRestart) StartRoutine(Restart());
     if (word == UIPauseScreen::kMain) BackToMain();
-    if (word == UIPauseScreen::kMenu) StartRoutine(Leave([] { ScreenManager::Instance().BackToMenu(); }));
+    if (word == UIPauseScreen::kMenu) BackToMenu();
+}
+
+void UIGameScreen::BackToMenu() {
+    StartRoutine(Leave([] { ScreenManager::Instance().BackToMenu(); }));
 }
 
 void UIGameScreen::BackToMain() {

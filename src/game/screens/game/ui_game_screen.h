@@ -51,6 +51,7 @@ private:
     void OnFixedStep() override { UpdateTimer(); }
     void OnDisable() override;
 
+    void Setup();
     void FollowGame();
     void WireButtons();
     Routine Enter(Completion callback);
@@ -68,6 +69,7 @@ private:
     void OnPausePopupClosed(bool cancelled, const PopupOutput& outData);
 
     void BackToMain();
+    void BackToMenu();
     void Reveal();
     void BeginExit();
     Routine Restart();

@@ -40,7 +40,7 @@ std::filesystem::path TakeVictoryPicture() {
     const Vec2 display = world.GetDisplay().size;
     const float height = std::min(kVictoryPictureHeight, display.y);
     const float bottom = std::floor((display.y - height) / 2);
-    const std::filesystem::path file = world.CacheFolder() / "shared_img.png";
+    std::filesystem::path file = world.CacheFolder() / "shared_img.png";
 
     DrawList frame;
     DrawStage(frame);

@@ -39,11 +39,11 @@ void ShowFinishPopup(GameWatcher& game, UIFinishPopupData data, FinishChoices ch
 }
 
 void ShowTimeOutPopup(GameWatcher& game, std::function<void()> retry, float delay) {
-    const PopupClosed answered = [retry = std::move(retry)](bool, const PopupOutput& outData) {
+    auto answered = [retry = std::move(retry)](bool, const PopupOutput& outData) {
         if (ActionWord(outData) == Macros::ACTION_OK) retry();
         if (ActionWord(outData) == Macros::ACTION_CANCEL) ScreenManager::Instance().Back();
     };
-    game.AfterResult(delay, [answered] {
+    game.AfterResult(delay, [answered = std::move(answered)] {
         ScreenManager::Instance().Show(
             POPUPS::MESSAGE_OPTIONS,
             {Localized("END_FAILED_MESSAGE"), Localized("END_RETRY"), Localized("PANEL_CANCEL"), false},

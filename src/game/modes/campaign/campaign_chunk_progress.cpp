@@ -25,6 +25,7 @@ float TimeIn(const Solutions& solutions, std::string_view id) {
 
 std::string Write(const Solutions& solutions) {
     std::vector<std::string> entries;
+    entries.reserve(solutions.size());
     for (const auto& [id, time] : solutions)
         entries.push_back(id + CampaignChunkProgress::splitter_fields + FloatToText(time));
     return Join(entries, CampaignChunkProgress::splitter_simple);

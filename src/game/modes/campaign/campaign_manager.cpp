@@ -60,7 +60,7 @@ void CampaignManager::UpdateValuesFromRemoteConfig() {
 }
 
 Json CampaignManager::Save() const {
-    std::vector<std::string> texts;
+    Json texts = Json::array();
     for (const CampaignChunkProgress& record : campaignProgress) texts.push_back(record.ToJson());
     return {{kProgressKey, texts}};
 }

@@ -88,7 +88,7 @@ void ClassicManager::TestNextLevel() {
 }
 
 Json ClassicManager::Save() const {
-    std::vector<std::string> entries;
+    Json entries = Json::array();
     for (const auto& [id, unlocked] : categoryStatus) entries.push_back(fmt::format("{};{:d}", id, unlocked));
     return {{"category_status", entries}};
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
-#include <vector>
 
 #include "game/config/analytics_manager.h"
 #include "game/config/firebase_manager.h"
@@ -153,7 +152,7 @@ void DailyChallengeManager::UpdateValuesFromRemoteConfig() {
 }
 
 Json DailyChallengeManager::Save() const {
-    std::vector<std::string> entries;
+    Json entries = Json::array();
     for (const DailyLevel& level : levels)
         entries.push_back(fmt::format("{};{:d}", level.index, level.isSolved));
     return {{"daily_progression", entries},

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "game/config/analytics_manager.h"
 #include "game/config/firebase_manager.h"
@@ -141,7 +140,7 @@ void DailyRewardManager::SetCoins(std::span<const int> coins) {
 }
 
 Json DailyRewardManager::Save() const {
-    std::vector<std::string> entries;
+    Json entries = Json::array();
     for (const DailyRewardLevel& day : dailyRewardLevels)
         entries.push_back(fmt::format("{};{};{:d}", day.index, day.coins, day.solved));
     return {{"daily_reward_time", ToCompactText(nextDailyReward)},

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/idle_gpu.h"
 #include "engine/render/batcher.h"
 #include "engine/scene/world.h"
 #include "engine/sdl/sdl_font_metrics.h"
@@ -44,14 +45,6 @@ struct TileScene {
     World world{{.assetsFolder = AssetsFolder(), .dataFolder = folder.Path()}};
     SceneObject& canvas = world.Root().AddChild("Canvas");
     FrameRecorder recorder;
-};
-
-class IdleGpu final : public Gpu {
-public:
-    int TextureSize() const override { return 4096; }
-    void Upload(int, int, const Bitmap&) override {}
-    void Clear(Pixel) override {}
-    void DrawTriangles(std::span<const Vertex>, std::span<const int>) override {}
 };
 
 void FrameOf2000StillObjects(benchmark::State& state) {

@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "drive/driver.h"
-#include "game/navigation/screen_manager.h"
-#include "platform/console.h"
-#include "support/temp_folder.h"
+#include "bench/bench_game.h"
 
 namespace quendale {
 namespace {
 
-constexpr double kStartUpSeconds = 8;
 constexpr int kFramesBetweenFlings = 30;
 
 // As hard as a thumb can: 1200 pixels in five frames.
@@ -24,15 +20,10 @@ void Fling(Driver& game) {
 
 // The frames in which a row is built are the slow ones, so the figure to watch is the 99th percentile.
 void FrameWhileFlingingTheMap(benchmark::State& state) {
-    const console::Tap quiet([](console::Level, std::string_view) {}, console::Tap::Mode::Exclusive);
-    const TempFolder folder;
-    Driver game(
-        {.dataFolder = folder / "data", .size = Vec2{1080, 1920}},
-        {.stateFolder = folder / "state", .cacheFolder = folder / "cache", .seed = 1, .locale = "en-US"});
-    game.Wait(kStartUpSeconds);
-    ScreenManager::Instance().ClosePopup(true);
-    ScreenManager::Instance().GoToCampaign();
-    game.Wait(3);
+    BenchGame bench;
+    bench.Start();
+    bench.OpenMap();
+    Driver& game = bench.Game();
 
     std::vector<double> milliseconds;
     for ([[maybe_unused]] auto _ : state) {

@@ -30,12 +30,23 @@ Driver::Driver(const LaunchOptions& options, const SessionSetup& setup) : sessio
 FrameReport Driver::Frames(int count) {
     FrameReport report;
     for (; report.frames < count; ++report.frames) {
-        GetWorld().Background().Settle(kPatience);
-        const double start = SystemSteadySeconds();
-        GetWorld().Tick(1.0 / kFramesPerSecond);
-        if (recorder.Record()) ++report.changed;
-        report.worstMilliseconds = std::max(report.worstMilliseconds, (SystemSteadySeconds() - start) * 1000);
+        const FrameReport frame = Frame();
+        report.changed += frame.changed;
+        report.worstMilliseconds = std::max(report.worstMilliseconds, frame.worstMilliseconds);
     }
+    return report;
+}
+
+FrameReport Driver::Frame(const std::function<void(Input&)>& event) {
+    OnFrameBegins.Raise();
+    if (event) event(Input::Current());
+    GetWorld().Background().Settle(kPatience);
+
+    const double start = SystemSteadySeconds();
+    GetWorld().Tick(1.0 / kFramesPerSecond);
+    const bool changed = recorder.Record();
+    const FrameReport report{1, changed ? 1 : 0, (SystemSteadySeconds() - start) * 1000};
+    OnFrameEnded.Raise(changed ? &recorder.Frame() : nullptr);
     return report;
 }
 
@@ -44,18 +55,15 @@ FrameReport Driver::Wait(double seconds) {
 }
 
 void Driver::Down(Vec2 position) {
-    Input::Current().PointerDown(kFinger, OnDisplay(position));
-    Frames(1);
+    Frame([&](Input& input) { input.PointerDown(kFinger, OnDisplay(position)); });
 }
 
 void Driver::Move(Vec2 position) {
-    Input::Current().PointerMove(kFinger, OnDisplay(position));
-    Frames(1);
+    Frame([&](Input& input) { input.PointerMove(kFinger, OnDisplay(position)); });
 }
 
 void Driver::Up(Vec2 position) {
-    Input::Current().PointerUp(kFinger, OnDisplay(position));
-    Frames(1);
+    Frame([&](Input& input) { input.PointerUp(kFinger, OnDisplay(position)); });
 }
 
 void Driver::Tap(Vec2 position) {
@@ -64,18 +72,15 @@ void Driver::Tap(Vec2 position) {
 }
 
 void Driver::Wheel(Vec2 position, float notches) {
-    Input::Current().Wheel(OnDisplay(position), notches);
-    Frames(1);
+    Frame([&](Input& input) { input.Wheel(OnDisplay(position), notches); });
 }
 
 void Driver::Type(std::string_view text) {
-    Input::Current().Text(text);
-    Frames(1);
+    Frame([&](Input& input) { input.Text(text); });
 }
 
 void Driver::Press(Key key) {
-    Input::Current().KeyPress(key);
-    Frames(1);
+    Frame([&](Input& input) { input.KeyPress(key); });
 }
 
 void Driver::SetClock(LocalTime now) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "drive/view.h"
@@ -25,6 +26,11 @@ public:
 
     // Runs the first frame. Throws as a `Session` does.
     Driver(const LaunchOptions& options, const SessionSetup& setup);
+
+    // Around each frame with the event that leads it, for those who measure. The list is null when the
+    // picture has not changed.
+    Event<> OnFrameBegins;
+    Event<const DrawList*> OnFrameEnded;
 
     World& GetWorld() { return session.GetWorld(); }
 
@@ -51,6 +57,8 @@ public:
     int Shot(const std::filesystem::path& file);
 
 private:
+    FrameReport Frame(const std::function<void(Input&)>& event = {});
+
     Session session;
     FrameRecorder recorder;
 };

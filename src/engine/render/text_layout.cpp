@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/scene/world.h"
 
@@ -18,7 +19,7 @@ bool IsBlank(char32_t letter) {
 }
 
 bool MayBreakAfter(char32_t letter) {
-    return IsBlank(letter) || letter == U'-' || letter == U'\u2013' || letter == U'\u2014';
+    return IsBlank(letter) || letter == U'-' || letter == U'/' || letter == U'\u2013' || letter == U'\u2014';
 }
 
 struct Line {
@@ -91,6 +92,18 @@ private:
     std::vector<Span> spans;
 };
 
+// The same number of lines in as little width as will hold them, so that no word is left alone on the last.
+Paragraph Balanced(const Ruler& ruler, Paragraph paragraph) {
+    constexpr float kNarrower = 0.98f;
+    while (paragraph.lines.size() > 1) {
+        Paragraph narrower = ruler.Break(paragraph.width * kNarrower);
+        const bool isNoWorse = narrower.lines.size() == paragraph.lines.size() && !narrower.breaksWord;
+        if (!isNoWorse || narrower.width >= paragraph.width) break;
+        paragraph = std::move(narrower);
+    }
+    return paragraph;
+}
+
 // Where a length starts in the room it is aligned in.
 float Aligned(float length, float room, float fraction) {
     return std::isfinite(room) ? (room - length) * fraction : 0;
@@ -111,6 +124,11 @@ TextLayout LayOutText(std::u32string_view text, const TextStyle& style, Vec2 box
         extent = Vec2{paragraph.width, paragraph.lines.size() * style.lineHeight} * layout.size;
         layout.overflows = !text.empty() && (paragraph.breaksWord || extent.x > room.x || extent.y > room.y);
         if (!layout.overflows || style.minSize <= 0 || layout.size <= style.minSize) break;
+    }
+
+    if (style.wrap && style.horizontal == Align::Centre) {
+        paragraph = Balanced(ruler, std::move(paragraph));
+        extent.x = paragraph.width * layout.size;
     }
 
     const float across = style.rightToLeft ? 1 - Fraction(style.horizontal) : Fraction(style.horizontal);

@@ -1,6 +1,7 @@
 #include "game/play/word_list_layout_group.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/scene/scene_object.h"
@@ -12,10 +13,38 @@ float WidthOf(const SceneObject& item) {
     return PreferredSize(item, Axis::Horizontal);
 }
 
+// How many of the items go into each row, for rows as alike in width as the items' order allows: the split
+// with the least sum of squared widths.
+std::vector<std::size_t> EvenRows(const std::vector<float>& widths, std::size_t rowCount) {
+    struct Split {
+        float cost = std::numeric_limits<float>::infinity();
+        std::size_t inLastRow = 0;
+    };
+    // Of the first so many items into so many rows.
+    std::vector best(rowCount + 1, std::vector<Split>(widths.size() + 1));
+    best[0][0].cost = 0;
+    for (std::size_t row = 1; row <= rowCount; ++row) {
+        for (std::size_t end = row; end <= widths.size(); ++end) {
+            float width = 0;
+            for (std::size_t count = 1; count <= end; ++count) {
+                width += widths[end - count];
+                const float cost = best[row - 1][end - count].cost + width * width;
+                if (cost < best[row][end].cost) best[row][end] = {cost, count};
+            }
+        }
+    }
+
+    std::vector<std::size_t> counts(rowCount);
+    for (std::size_t row = rowCount, end = widths.size(); row > 0; --row) {
+        counts[row - 1] = best[row][end].inLastRow;
+        end -= counts[row - 1];
+    }
+    return counts;
+}
+
 }  // namespace
 
 void WordListLayoutGroup::Arrange(Axis axis) {
-    if (rows > 0) return ArrangeFixedRows(axis);
     // Widths depend on the room in both directions, which is known only in the second pass.
     if (axis == Axis::Horizontal) return;
 
@@ -39,20 +68,18 @@ void WordListLayoutGroup::Arrange(Axis axis) {
 WordListLayoutGroup::Flow WordListLayoutGroup::FlowInto(int rowCount) const {
     const std::vector<SceneObject*> items = Items();
     if (items.empty()) return {};
-    float total = 0;
-    for (const SceneObject* item : items) total += WidthOf(*item) + spacing.x;
+    std::vector<float> steps;
+    for (const SceneObject* item : items) steps.push_back(WidthOf(*item) + spacing.x);
 
     Flow flow{.lineHeight = quendale::PreferredSize(*items.front(), Axis::Vertical)};
-    float advance = 0;
-    for (SceneObject* item : items) {
-        // An item opens the next row when its middle lies beyond the share of the rows so far.
-        const float step = WidthOf(*item) + spacing.x;
-        if (advance + step / 2 >= total * flow.lines.size() / rowCount)
-            flow.lines.push_back({.width = -spacing.x});
-        flow.lines.back().items.push_back(item);
-        flow.lines.back().width += step;
-        flow.size.x = std::max(flow.size.x, flow.lines.back().width);
-        advance += step;
+    std::size_t next = 0;
+    for (const std::size_t count : EvenRows(steps, std::min<std::size_t>(rowCount, items.size()))) {
+        Line& line = flow.lines.emplace_back(Line{.width = -spacing.x});
+        for (const std::size_t end = next + count; next < end; ++next) {
+            line.items.push_back(items[next]);
+            line.width += steps[next];
+        }
+        flow.size.x = std::max(flow.size.x, line.width);
     }
     flow.size.y = flow.lines.size() * (flow.lineHeight + spacing.y) - spacing.y;
 
@@ -62,9 +89,11 @@ WordListLayoutGroup::Flow WordListLayoutGroup::FlowInto(int rowCount) const {
 }
 
 WordListLayoutGroup::Flow WordListLayoutGroup::ChosenFlow() const {
+    // Further rows are emptier, and so have to earn their place.
+    constexpr float kLeastGain = 1.08f;
     Flow best = FlowInto(1);
     for (int rowCount = 2; best.scale < 1 && rowCount <= std::ssize(Items()); ++rowCount) {
-        if (Flow flow = FlowInto(rowCount); flow.scale > best.scale) best = std::move(flow);
+        if (Flow flow = FlowInto(rowCount); flow.scale > best.scale * kLeastGain) best = std::move(flow);
     }
     return best;
 }

@@ -16,15 +16,14 @@ constexpr int kPanelOrder = 1000;
 // Opaque, so that a puzzle cannot be studied while its clock waits.
 constexpr Color kBackdrop = Color::Hex(0x121B24);
 constexpr Color kSoftFill = Color::Hex(0xEAE2D2);
-constexpr Color kCardLip = Color::Hex(0xDCD2BE);
 constexpr Color kText = Color::Hex(0x22303C);
-constexpr Color kQuietText = Color::Hex(0x5C6B78);
+constexpr Color kQuietText = Color::Hex(0x566572);
 constexpr Color kAccent = Color::Hex(0x0F7B84);
 constexpr Color kAccentLip = Color::Hex(0x0A565D);
 
-constexpr Vec2 kCardSize{920, 860};
-constexpr Vec2 kButtonSize{396, 132};
-constexpr float kMargin = 48;
+constexpr Vec2 kCardSize{888, 790};
+constexpr Vec2 kButtonSize{368, 144};
+constexpr float kMargin = 64;
 constexpr float kRadius = 44;
 constexpr float kLip = 10;
 // A canvas may be a narrow column of the display, and the backdrop has to cover all of it.
@@ -70,12 +69,12 @@ PlaceholderPanel& PlaceholderPanel::Open(std::string name, std::string title, st
     backdrop.Add<PointerTarget>();
 
     SceneObject& card = canvas.AddChild("card", place::Centred(kCardSize));
-    AddRaisedFace(card, kWhite, kCardLip);
+    AddRounded(card, "face", place::Fill(), kWhite);
     SceneObject& badge =
         AddRounded(card, "badge", place::At(place::kTop, {340, 72}, {0, -kMargin}), kSoftFill);
     AddLabel(badge, "badgeText", place::Fill(), "Placeholder", 36, kText);
-    AddLabel(card, "titleText", Band(148, 100), std::move(title), 68, kText);
-    AddLabel(card, "bodyText", Band(260, 240), std::move(body), 44, kQuietText);
+    AddLabel(card, "titleText", Band(160, 100), std::move(title), 68, kText);
+    AddLabel(card, "bodyText", Band(268, 280), std::move(body), 44, kQuietText);
 
     auto& panel = canvas.Add<PlaceholderPanel>();
     panel.card = card;
@@ -84,13 +83,15 @@ PlaceholderPanel& PlaceholderPanel::Open(std::string name, std::string title, st
 }
 
 Label& PlaceholderPanel::AddStatus(std::string name) {
-    return AddLabel(*card, std::move(name), Band(510, 120), {}, 88, kAccent);
+    card->Find("bodyText")->Transform().SetPlacement(Band(268, 140));
+    return AddLabel(*card, std::move(name), Band(420, 120), {}, 88, kAccent);
 }
 
 Button& PlaceholderPanel::AddButton(std::string name, std::string caption, ButtonPlace where) {
     const float side = where == ButtonPlace::Left ? -1 : where == ButtonPlace::Right ? 1 : 0;
-    const Vec2 offset{side * ((kCardSize.x - kButtonSize.x) / 2 - kMargin), kMargin + kLip};
-    SceneObject& object = card->AddChild(std::move(name), place::At(place::kBottom, kButtonSize, offset));
+    const Vec2 offset{side * ((kCardSize.x - kButtonSize.x) / 2 - kMargin), kMargin};
+    const Vec2 size{where == ButtonPlace::Alone ? kCardSize.x - 2 * kMargin : kButtonSize.x, kButtonSize.y};
+    SceneObject& object = card->AddChild(std::move(name), place::At(place::kBottom, size, offset));
     SceneObject& face = AddRaisedFace(object, kAccent, kAccentLip);
     AddLabel(face, "label", place::Fill(), std::move(caption), 56, kWhite);
 

@@ -44,6 +44,13 @@ TEST_F(EvenText, WrapsAfterBlanksAndHyphensButNeverAtANoBreakSpace) {
     EXPECT_THAT(lines(U"ah oui\u00A0!"), ElementsAre("ah ", "oui\u00A0!"));
 }
 
+TEST_F(EvenText, EvensOutTheLinesOfACentredTextOnly) {
+    const auto lines = [&] { return Lines(LayOutText(U"aa bb cc dd", style, {90, 200})); };
+    EXPECT_THAT(lines(), ElementsAre("aa bb ", "cc dd"));
+    style.horizontal = Align::Start;
+    EXPECT_THAT(lines(), ElementsAre("aa bb cc ", "dd"));
+}
+
 TEST_F(EvenText, ShrinksBeforeItBreaksAWordAndSaysWhenNothingHelps) {
     style.minSize = 10;
     const TextLayout shrunk = LayOutText(U"abcdefghij", style, {70, 200});

@@ -84,7 +84,8 @@ TEST_F(CampaignMap, TravelsToTheCurrentChunkHoweverFarThatIs) {
 
         Wait(1.2);
         EXPECT_EQ(TopRow(), chunk);
-        EXPECT_NEAR(List().ShownRow(chunk)->Root().Transform().WorldRect().max.y, size.y, 0.5f);
+        EXPECT_NEAR(List().ShownRow(chunk)->Root().Transform().WorldRect().max.y, size.y - kHeaderHeight,
+                    0.5f);
         EXPECT_EQ(TextOf("levelText2"), std::to_string(DigitTable::NormalLevels().FirstIndexOf(chunk) + 1));
         for (const ViewNode& node : Look().nodes) EXPECT_FALSE(node.overflow) << node.path;
         Quit();
@@ -140,7 +141,7 @@ TEST_F(CampaignMap, StaysWhenItIsShownAgainWhileItLeaves) {
         Frames(frames);
         ScreenManager::Instance().GoToCampaign();
         Wait(1.5);
-        EXPECT_TRUE(CanTap("UICampaignScreen/backButton")) << frames;
+        EXPECT_TRUE(CanTap("UICampaignScreen/*/backButton")) << frames;
     }
 }
 

@@ -4,7 +4,7 @@
 #include "game/config/macros.h"
 #include "game/navigation/hidden_animator.h"
 #include "game/screens/campaign/path_layout.h"
-#include "game/screens/coins/coin_counter_layout.h"
+#include "game/screens/frame/frame_layout.h"
 #include "game/screens/style/boxes.h"
 #include "game/screens/style/buttons.h"
 #include "game/screens/style/content.h"
@@ -22,14 +22,13 @@ std::vector<ObjectTemplate> PathTemplates(const PathShapes& shapes) {
     return templates;
 }
 
-// A pill that comes in from the left edge, as long as its text up to a limit. It lies below the back button
-// while its chunk is at the top.
+// A pill that comes in from the left edge, as long as its text up to a limit.
 void AddSideLabel(UICampaignChunk& chunk) {
     constexpr float kHeight = 100;
-    constexpr float kLongest = 470;
+    constexpr float kLongest = 440;
 
     SceneObject& room = Row(*chunk.root, "sideLabel",
-                            {.place = place::At(place::kTopLeft, {kLongest, kHeight}, {0, -kHeaderHeight})});
+                            {.place = place::At(place::kTopLeft, {kLongest, kHeight}, {0, -kMargin})});
     SceneObject& pill = Row(room, "pill", {.gap = 16, .padding = {.left = kMargin, .right = 40}});
     chunk.sideLabelBackgroundImage = Picture(pill, "sideLabelBackgroundImage",
                                              {.place = place::Fill({.left = -kHeight}),
@@ -71,15 +70,15 @@ UICampaignScreen& BuildCampaignScreen(SceneObject& parent) {
     screen.ID = SCREENS::CAMPAIGN;
     Backdrop(root);
 
-    screen.scroller = Box(root, "scroller").Add<CampaignListAdapter>();
+    screen.scroller =
+        Box(root, "scroller", {.place = place::Fill({.top = kHeaderHeight})}).Add<CampaignListAdapter>();
     screen.scroller->parameters.rowTemplate = {"UICampaignChunk", BuildChunkRow};
     screen.scroller->parameters.estimatedRowHeight = Macros::CHUNK_HEIGHT_MEDIUM;
 
-    screen.backButton =
-        RoundButton(root, "backButton", Icon::Back,
-                    {.place = place::At(place::kTopLeft, {kTouchSize, kTouchSize}, {kMargin, -kMargin}),
-                     .surface = kRaisedSurface});
-    BuildCoinCounter(root, kRaisedSurface);
+    SceneObject& bar = Box(root, "bar", {.place = place::Top(kHeaderHeight)});
+    AddLip(bar, {.surface = {.lip = kRaisedSurface.lip}, .radius = 0});
+    AddFill(bar, {.surface = {Role::Background}, .radius = 0});
+    screen.backButton = BuildMenuHeader(root, "MAIN_CAMPAIGN").backButton;
 
     screen.animator = AddHiddenAnimator(
         root, {.entry = {Change(root, Property::Alpha, 0, 1),

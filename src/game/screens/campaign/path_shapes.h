@@ -7,8 +7,7 @@
 namespace quendale {
 
 // The course of the road through one chunk. Each point is so far right of the map's middle and so far below
-// the chunk's top. The road comes in and goes out in the middle, and keeps clear of the side label and of
-// the two top corners, where the screen's buttons are while the chunk is at the top.
+// the chunk's top. The road comes in and goes out in the middle, and keeps clear of the side label.
 struct PathShape {
     struct Bonus {
         // The level that unlocks it, counted from 1.

@@ -8,7 +8,7 @@ namespace quendale {
 namespace {
 
 constexpr float kPillHeight = 108;
-constexpr Vec2 kBadgeSize{168, 68};
+constexpr Vec2 kBadgeSize{168, 60};
 constexpr float kFlyingCoinSize = 104;
 constexpr Color kGainColor = kTileColors[2];
 constexpr Color kLossColor = kTileColors[0];
@@ -22,7 +22,7 @@ void BuildFlyingCoin(SceneObject& root) {
 
 void BuildBadge(UICoins& counter) {
     SceneObject& badge = Box(counter.Object(), "coinAnimator",
-                             {.place = place::At(place::kBottom, kBadgeSize, {0, -kBadgeSize.y - kLip}),
+                             {.place = place::At(place::kBottom, kBadgeSize, {0, kGap - kBadgeSize.y}),
                               .surface = {kGainColor},
                               .radius = kPillRadius});
     SceneObject& loss = Box(badge, "loss", {.surface = {kLossColor}, .radius = kPillRadius});
@@ -33,13 +33,13 @@ void BuildBadge(UICoins& counter) {
         counter.coinIconT, Property::Scale, {{0, 1}, {0.1f, 1.3f, Ease::Out}, {0.3f, 1, Ease::InOut}}};
     counter.coinAnimator = AddHiddenAnimator(
         badge, {.entry = {Change(badge, Property::Alpha, 0, 1, {.duration = 0.15f}),
-                          Change(badge, Property::ShiftY, 40, 0, {.ease = Ease::OutBack}), bump}});
+                          Change(badge, Property::ShiftY, kGap, 0, {.ease = Ease::OutBack}), bump}});
     counter.coinAnimator->AddBlend(Macros::ANIMATION_SUBTRACT, {{loss, Property::Active, {{0, 0}, {1, 1}}}});
 }
 
 }  // namespace
 
-UICoins& BuildCoinCounter(SceneObject& parent, const Surface& surface) {
+UICoins& BuildCoinCounter(SceneObject& parent) {
     SceneObject& root =
         Box(parent, "UICoins",
             {.place = place::At(place::kTopRight, {kCoinCounterWidth, kTouchSize}, {-kMargin, -kMargin})});
@@ -47,7 +47,7 @@ UICoins& BuildCoinCounter(SceneObject& parent, const Surface& surface) {
 
     counter.coinsButton = Pressable(root, "coinsButton",
                                     {.place = place::Centred({kCoinCounterWidth, kPillHeight}),
-                                     .surface = surface,
+                                     .surface = kCardSurface,
                                      .radius = kPillRadius},
                                     {.fades = false});
     SceneObject& face = FaceOf(*counter.coinsButton);

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "game/screens/coins/ui_coins.h"
-#include "game/screens/style/paint.h"
 
 namespace quendale {
 
 inline constexpr float kCoinCounterWidth = 264;
 
 // Stands in the top right corner of `parent`, inside the margin and level with the round buttons.
-UICoins& BuildCoinCounter(SceneObject& parent, const Surface& surface = kCardSurface);
+UICoins& BuildCoinCounter(SceneObject& parent);
 
 }  // namespace quendale

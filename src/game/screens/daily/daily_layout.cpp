@@ -14,6 +14,8 @@ constexpr float kRingThickness = 0.105f;
 constexpr float kRowHeight = 188;
 constexpr float kActionWidth = 400;
 constexpr float kMarkSize = 60;
+// In the dark theme a full soft fill would outshine the open step.
+constexpr float kLockedOpacity = 0.6f;
 
 // Turns a row's button into a plain tick and text once it can no longer be pressed.
 class ClearedLook : public Component {
@@ -73,6 +75,7 @@ void BuildRow(SceneObject& root) {
     item.button->Object().Add<ClearedLook>();
 
     const RowFace locked = BuildFace(root, "goInactive", 2, {.fill = Role::Soft, .ink = Role::Quiet});
+    locked.row.Find("fill")->Require<Image>().SetOpacity(kLockedOpacity);
     item.goInactive = locked.row;
     item.stepText2 = locked.step;
     item.difficultyText2 = locked.difficulty;

@@ -43,7 +43,7 @@ TileDesign DesignOf(int day) {
     }
     const bool heap = day >= kColumns;
     const float size = heap ? 116 : 88;
-    return {.day = place::Top(48, {.left = 16, .top = 14, .right = 16}),
+    return {.day = place::Top(48, {.left = 50, .top = 14, .right = 50}),
             .prize = place::Centred({size, size}, {0, 22}),
             .amount = place::At(place::kBottom, {140, 60}, {0, 40}),
             .closedSprite = heap ? "coins" : "coin"};
@@ -65,11 +65,18 @@ Label& BuildDay(SceneObject& parent, std::string numberName, const TileDesign& d
 }
 
 SceneObject& BuildLock(SceneObject& face) {
-    return Picture(face, "lock", {.place = place::At(place::kTopRight, {30, 30}, {-16, -20}), .sprite = SpriteOf(Icon::Lock), .paint = Role::Quiet}).Object();
+    return Picture(face, "lock",
+                   {.place = place::At(place::kTopRight, {30, 30}, {-12, -24}),
+                    .sprite = SpriteOf(Icon::Lock),
+                    .paint = Role::Quiet})
+        .Object();
 }
 
 SceneObject& BuildTick(SceneObject& face) {
-    SceneObject& tick = Box(face, "tick", {.place = place::At(place::kTopRight, {kTickSize, kTickSize}, {14, 14}), .surface = {Role::Main}, .radius = kPillRadius});
+    SceneObject& tick = Box(face, "tick",
+                            {.place = place::At(place::kTopRight, {kTickSize, kTickSize}, {14, 14}),
+                             .surface = {Role::Main},
+                             .radius = kPillRadius});
     IconPicture(tick, Icon::Check, kTickSize * 0.72f, Role::OnMain);
     return tick;
 }
@@ -77,8 +84,7 @@ SceneObject& BuildTick(SceneObject& face) {
 Tracks BuildPrize(SceneObject& face, const TileDesign& design) {
     SceneObject& prize = Box(face, "prize", {.place = design.prize});
     SceneObject& rays =
-        Picture(prize, "rays", {.size = design.raysSize, .sprite = LoadSprite("chest_background")})
-            .Object();
+        Picture(prize, "rays", {.size = design.raysSize, .sprite = LoadSprite("chest_background")}).Object();
     SceneObject& closed = Picture(prize, "closed", {.sprite = LoadSprite(design.closedSprite)}).Object();
     Tracks tracks{{rays, Property::Opacity, ByStatus(0, 1, 0)},
                   {rays, Property::Rotation, {{0, 0}, {1, -60, Ease::Out}}},

@@ -26,19 +26,22 @@ UIMessageOptionPopUp& BuildMessageOptionPopup(SceneObject& parent) {
     SceneObject& card = MessageCard(popup, 660);
     popup.positiveButton = MainButton(card, "positiveButton", {.labelName = "positiveButtonText"});
     popup.positiveButtonText = LabelOf(*popup.positiveButton);
-    popup.negativeButton = SoftButton(card, "negativeButton", {.labelName = "negativeButtonTexts"});
+    popup.negativeButton =
+        SoftButton(card, "negativeButton", {.height = kTouchSize, .labelName = "negativeButtonTexts"});
     popup.negativeButtonTexts = LabelOf(*popup.negativeButton);
     return popup;
 }
 
 UIMessageOption3PopUp& BuildMessageOption3Popup(SceneObject& parent) {
     auto& popup = parent.AddChildWith<UIMessageOption3PopUp>();
-    SceneObject& card = MessageCard(popup, 900);
+    SceneObject& card = MessageCard(popup, 840);
     popup.firtsButton = MainButton(card, "firtsButton", {.labelName = "firstButtonText"});
     popup.firstButtonText = LabelOf(*popup.firtsButton);
-    popup.secondButton = SoftButton(card, "secondButton", {.labelName = "secondButtonText"});
+    popup.secondButton =
+        SoftButton(card, "secondButton", {.height = kTouchSize, .labelName = "secondButtonText"});
     popup.secondButtonText = LabelOf(*popup.secondButton);
-    popup.thirdButton = QuietButton(card, "thirdButton", {.labelName = "thirdButtonText"});
+    popup.thirdButton =
+        QuietButton(card, "thirdButton", {.height = kTouchSize, .labelName = "thirdButtonText"});
     popup.thirdButtonText = LabelOf(*popup.thirdButton);
     return popup;
 }

@@ -44,7 +44,7 @@ void BuildMessage(UIFinishPopUp& popup, SceneObject& card) {
 
 // The comparison may arrive late, so it unfolds from under the time.
 void BuildResult(UIFinishPopUp& popup, SceneObject& card) {
-    SceneObject& result = Column(card, "result");
+    SceneObject& result = Column(card, "result", {.padding = {.bottom = 16}});
     SceneObject& time = Row(result, "time",
                             {.width = 400,
                              .height = 120,

@@ -14,6 +14,16 @@ constexpr Timing kSwapOut{.duration = 0.12f, .ease = Ease::In};
 
 }  // namespace
 
+MenuHeader BuildMenuHeader(SceneObject& screen, std::string titleKey) {
+    const Insets besideCounter{kMargin, kMargin, kMargin + kCoinCounterWidth + kGap};
+    SceneObject& row =
+        Row(screen, "header", {.place = place::Top(kTouchSize, besideCounter), .gap = kWideGap});
+    BuildCoinCounter(screen);
+    return {RoundButton(row, "backButton", Icon::Back),
+            Text(row, "sideText",
+                 {.grow = 1, .key = std::move(titleKey), .size = kTitleType, .align = Align::Start})};
+}
+
 UIMenuContainer& BuildMenuFrame(SceneObject& canvas) {
     SceneObject& root = Box(canvas, "menuContainer");
     auto& frame = root.Add<UIMenuContainer>();
@@ -21,14 +31,10 @@ UIMenuContainer& BuildMenuFrame(SceneObject& canvas) {
     SceneObject& content = Box(root, "content", {.place = place::Fill({.top = kHeaderHeight})});
     frame.content = content;
 
-    const Insets besideCounter{kMargin, kMargin, kMargin + kCoinCounterWidth + kGap};
-    SceneObject& header =
-        Row(root, "header", {.place = place::Top(kTouchSize, besideCounter), .gap = kWideGap});
-    frame.backButton = RoundButton(header, "backButton", Icon::Back);
-    SceneObject& title =
-        Text(header, "sideText", {.grow = 1, .size = kTitleType, .align = Align::Start}).Object();
+    const MenuHeader header = BuildMenuHeader(root);
+    frame.backButton = header.backButton;
+    SceneObject& title = header.title.Object();
     frame.sideText = title.Require<LocalizedLabel>();
-    BuildCoinCounter(root);
 
     frame.animator =
         AddHiddenAnimator(root, {.entry = {Change(root, Property::Alpha, 0, 1, {.duration = 0.25f})}});

@@ -1,6 +1,10 @@
 #include "game/screens/game/board_layout.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/motion/tween.h"
+#include "engine/scene/world.h"
 #include "game/config/macros.h"
 #include "game/play/character_grid.h"
 #include "game/screens/style/content.h"
@@ -16,7 +20,8 @@ constexpr float kBarThickness = 0.78f * kCell;
 constexpr float kCardPadding = 16;
 
 Label& Letter(SceneObject& cell, std::string name) {
-    Label& letter = cell.AddChild(std::move(name), place::Fill()).Add<Label>("", TextStyle{.size = kLetterType});
+    Label& letter =
+        cell.AddChild(std::move(name), place::Fill()).Add<Label>("", TextStyle{.size = kLetterType});
     ApplyPaint(letter, Role::Text);
     return letter;
 }
@@ -80,31 +85,52 @@ void BuildCell(SceneObject& cell) {
 GridRenderer& BuildGridLines(SceneObject& parent) {
     auto& lines = parent.AddChild("grid", place::Fill()).Add<GridRenderer>();
     for (const float strength : {0.06f, 0.12f, 0.22f, 0.36f}) {
-        lines.gridColors.push_back({.darkMode = kWhite.WithAlpha(strength), .lightMode = kInkColor.WithAlpha(strength)});
+        lines.gridColors.push_back(
+            {.darkMode = kWhite.WithAlpha(strength), .lightMode = kInkColor.WithAlpha(strength)});
     }
     return lines;
 }
 
-SelectedWord& BuildSelectedWord(SceneObject& holder) {
-    constexpr float kHeight = 96;
-    SceneObject& pill = Row(holder, "selectedWord",
-                            {.place = place::At(place::kTop, {0, kHeight}, {0, kHeight - kCardPadding}),
-                             .surface = {kCoinColor},
-                             .radius = kPillRadius,
-                             .padding = Insets::Sides(kMargin),
-                             .fit = true});
+// Fades its object away for as long as another one is active.
+class GivesWay : public Component {
+public:
+    explicit GivesWay(SceneObject& other) : other(other) {}
+
+private:
+    void OnLateFrame() override {
+        constexpr float kLeaveSeconds = 0.08f;
+        constexpr float kReturnSeconds = 0.3f;
+        const float step = Time().delta / (other->IsActive() ? -kLeaveSeconds : kReturnSeconds);
+        const float before = std::exchange(alpha, std::clamp(alpha + step, 0.0f, 1.0f));
+        if (alpha != before) SetProperty(Object(), Property::Alpha, alpha);
+    }
+
+    Ref<SceneObject> other;
+    float alpha = 1;
+};
+
+SelectedWord& BuildSelectedWord(SceneObject& heading) {
+    SceneObject& pill = Row(
+        Row(*heading.Parent(), "selection"), "selectedWord",
+        {.height = 96, .surface = {kCoinColor}, .radius = kPillRadius, .padding = Insets::Sides(kWideGap)});
+    heading.Add<GivesWay>(pill);
     auto& selected = pill.Add<SelectedWord>();
     selected.background = pill.GetInChildren<Image>();
     selected.selectedWordText = Text(pill, "selectedWordText", {.size = kButtonType, .paint = kInkColor});
     TextStyle spaced = selected.selectedWordText->Style();
-    spaced.letterSpacing = 0.08f;
+    spaced.letterSpacing = 0.05f;
     selected.selectedWordText->SetStyle(spaced);
     return selected;
 }
 
 Animator& AddShake(SceneObject& card) {
     using enum Ease;
-    const Curve sway{{0, 0}, {0.05f, -16, Out}, {0.13f, 14, Smooth}, {0.21f, -9, Smooth}, {0.29f, 5, Smooth}, {0.38f, 0, Smooth}};
+    const Curve sway{{0, 0},
+                     {0.05f, -16, Out},
+                     {0.13f, 14, Smooth},
+                     {0.21f, -9, Smooth},
+                     {0.29f, 5, Smooth},
+                     {0.38f, 0, Smooth}};
     auto& animator = card.Add<Animator>();
     animator.AddState("Still", {.tracks = {{card, Property::ShiftX, {{0, 0}}}}});
     animator.AddState("Shaking", {.tracks = {{card, Property::ShiftX, sway}}});
@@ -114,7 +140,7 @@ Animator& AddShake(SceneObject& card) {
 
 }  // namespace
 
-void BuildBoard(SceneObject& holder) {
+void BuildBoard(SceneObject& holder, SceneObject& heading) {
     SceneObject& card = Box(holder, "boardContainerAnimator", {.surface = kCardSurface});
     auto& grid = card.AddChild("characterGrid", place::Fill(Insets::All(kCardPadding))).Add<CharacterGrid>();
     grid.maxCellSize = kCell;
@@ -124,10 +150,11 @@ void BuildBoard(SceneObject& holder) {
     grid.highlightExtraSize = kBarThickness - kCell;
     grid.highlightFanTemplate = {"gust", BuildGust};
     grid.boardContainerAnimator = AddShake(card);
-    grid.selectedWord = BuildSelectedWord(holder);
+    grid.selectedWord = BuildSelectedWord(heading);
 
     // With colours switched off, a drag is gold and what is found is green.
-    grid.colors.highlightColor = grid.colors.highlightSelectedColor = {kTileColors.begin(), kTileColors.end()};
+    grid.colors.highlightColor =
+        grid.colors.highlightSelectedColor = {kTileColors.begin(), kTileColors.end()};
     std::swap(grid.colors.highlightColor[0], grid.colors.highlightColor[1]);
     std::swap(grid.colors.highlightSelectedColor[0], grid.colors.highlightSelectedColor[2]);
     grid.colors.lightOpacity = 0.55f;

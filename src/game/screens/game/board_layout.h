@@ -4,8 +4,8 @@
 
 namespace quendale {
 
-// Makes `holder` the card with the letter grid on it, and the selected word above.
-void BuildBoard(SceneObject& holder);
+// Makes `holder` the card with the letter grid on it. The word being dragged shows in place of `heading`.
+void BuildBoard(SceneObject& holder, SceneObject& heading);
 // Makes `holder` the word list.
 void BuildWordList(SceneObject& holder);
 

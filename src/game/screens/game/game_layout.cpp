@@ -11,7 +11,6 @@ namespace {
 constexpr float kBoardSize = 984;
 constexpr float kStatusHeight = 116;
 constexpr float kLeastListHeight = 280;
-constexpr float kListTop = kGap + kLip;
 
 // Fades in while it slides home from `distance` above.
 Appearance Sliding(SceneObject& object, float distance) {
@@ -42,10 +41,11 @@ SceneObject& Chip(SceneObject& row, std::string name, float width) {
                 .padding = Insets::Sides(kGap)});
 }
 
-void BuildStatus(UIGameScreen& screen, SceneObject& parent) {
-    SceneObject& status =
-        Row(parent, "status", {.height = kStatusHeight, .gap = 20, .padding = {.left = 12}});
-    SceneObject& names = Column(status, "names", {.grow = 1, .along = Align::Centre});
+// Returns the names at its start.
+SceneObject& BuildStatus(UIGameScreen& screen, SceneObject& parent) {
+    SceneObject& status = Row(parent, "status", {.height = kStatusHeight, .gap = 20});
+    SceneObject& names = Column(Box(status, "heading", {.grow = 1}), "names",
+                                {.padding = {.left = 12}, .along = Align::Centre});
     screen.categoryText = Text(names, "categoryText", {.size = kButtonType, .align = Align::Start});
     screen.difficultyText =
         Text(names, "difficultyText", {.size = kSmallType, .paint = Role::Quiet, .align = Align::Start});
@@ -54,12 +54,13 @@ void BuildStatus(UIGameScreen& screen, SceneObject& parent) {
     SceneObject& clock = Chip(status, "clock", 240);
     IconPicture(clock, Icon::Timer, 52);
     screen.timerText = Text(clock, "timerText", {.grow = 1, .align = Align::Start});
+    return names;
 }
 
 void BuildMiddle(UIGameScreen& screen, SceneObject& page) {
     SceneObject& middle = Column(page, "board", {.height = kStatusHeight + kGap + kBoardSize, .gap = kGap});
-    BuildStatus(screen, middle);
-    BuildBoard(Box(middle, "card", {.height = kBoardSize}));
+    SceneObject& names = BuildStatus(screen, middle);
+    BuildBoard(Box(middle, "card", {.height = kBoardSize}), names);
     screen.boardAnimator =
         AddHiddenAnimator(middle, {.entry = {Change(middle, Property::Alpha, 0, 1, {.duration = 0.3f}),
                                              Change(middle, Property::Scale, 0.92f, 1, {.duration = 0.4f})}});
@@ -77,13 +78,12 @@ Button& HintButton(SceneObject& row, std::string name, Icon icon) {
 
 void BuildBottom(UIGameScreen& screen, SceneObject& page) {
     SceneObject& bottom = Column(page, "bottom",
-                                 {.height = kListTop + kLeastListHeight + kGap + kTouchSize,
+                                 {.height = 2 * kWideGap + kLeastListHeight + kTouchSize,
                                   .grow = 1,
-                                  .gap = kGap,
-                                  .padding = {.top = kListTop}});
+                                  .gap = kWideGap,
+                                  .padding = {.top = kWideGap}});
     BuildWordList(Box(bottom, "wordList", {.grow = 1}));
-    SceneObject& hints =
-        Row(bottom, "hints", {.height = kTouchSize, .gap = kWideGap, .padding = Insets::Sides(40)});
+    SceneObject& hints = Row(bottom, "hints", {.height = kTouchSize, .gap = kGap});
     screen.letterHintButton = HintButton(hints, "letterHintButton", Icon::Letter);
     screen.fanHintButton = HintButton(hints, "fanHintButton", Icon::Fan);
     screen.bombHintButton = HintButton(hints, "bombHintButton", Icon::Bomb);

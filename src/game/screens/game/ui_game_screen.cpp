@@ -15,6 +15,7 @@
 #include "game/screens/pause/leave_confirmation.h"
 #include "game/screens/pause/ui_pause_screen.h"
 #include "game/screens/style/buttons.h"
+#include "game/screens/style/metrics.h"
 #include "game/wallet/coins_manager.h"
 #include "kit/ads/ads_manager.h"
 
@@ -125,6 +126,8 @@ void UIGameScreen::UpdateValues() {
     categoryText->SetText(Game().GetCategoryName());
     categoryText->Object().SetActive(!categoryText->Text().empty());
     difficultyText->SetText(ModeText());
+    // Without a category, the mode is the heading.
+    difficultyText->SetFontSize(categoryText->Text().empty() ? kButtonType : kSmallType);
     homeButtonImage->SetOverrideSprite(IsTestingDraft() ? backSprite : Sprite());
     homeButtonImage->Transform().SetShift(IsTestingDraft() ? kBackSpriteShift : Vec2{});
     LabelOf(*letterHintButton).SetText(std::to_string(*CoinsManager::coinsCostHintLetter));

@@ -6,8 +6,8 @@
 namespace quendale {
 namespace {
 
-constexpr float kWordType = 52;
-constexpr Insets kCardPadding = Insets::Sides(kGap, 14);
+constexpr float kWordType = 64;
+constexpr Insets kCardPadding = Insets::Sides(kWideGap, 18);
 
 // A found word turns quiet and is struck through from the left.
 Animator& AddFoundAnimator(SceneObject& item, SceneObject& open, SceneObject& found, SceneObject& strike) {
@@ -33,7 +33,7 @@ Animator& AddFoundAnimator(SceneObject& item, SceneObject& open, SceneObject& fo
 }
 
 void BuildWord(SceneObject& word) {
-    constexpr float kStrikeThickness = 5;
+    constexpr float kStrikeThickness = 6;
     constexpr float kStrikeOverhang = 6;
 
     auto& item = word.Add<WordListItem>();
@@ -53,12 +53,13 @@ void BuildWord(SceneObject& word) {
 }  // namespace
 
 void BuildWordList(SceneObject& holder) {
-    AddFill(holder, {.surface = {Role::Card}});
+    AddLip(holder, {.surface = kCardSurface});
+    AddFill(holder, {.surface = kCardSurface});
     auto& list = holder.Add<WordList>();
     list.wordListItemTemplate = {"WordListItem", BuildWord};
     list.wordsContainer = Box(holder, "wordsContainer", {.place = place::Fill(kCardPadding)});
     list.wordListContainer = Box(*list.wordsContainer, "wordListContainer");
-    list.wordListContainer->Add<WordListLayoutGroup>().spacing = {44, 4};
+    list.wordListContainer->Add<WordListLayoutGroup>().spacing = {56, 6};
 
     list.messageContainer = Box(holder, "messageContainer", {.place = place::Fill(kCardPadding)});
     list.messageText = Text(*list.messageContainer, "messageText", {.size = kButtonType, .wrap = true});

@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/full_width.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_target.h"
 
@@ -22,6 +23,7 @@ void Walk(SceneObject& object, StageState state,
         if (state.alpha == 0) return;
     }
     state.transform = state.transform * object.Transform().LocalToParent();
+    if (object.Get<FullWidth>()) state.clip = {{}, World::Current().GetDisplay().size};
     visit(object, state);
 
     if (EnabledOn<ClipRect>(object)) {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/full_width.h"
 #include "engine/ui/image.h"
 #include "engine/ui/place.h"
 
@@ -26,8 +27,6 @@ constexpr Vec2 kButtonSize{368, 144};
 constexpr float kMargin = 64;
 constexpr float kRadius = 44;
 constexpr float kLip = 10;
-// A canvas may be a narrow column of the display, and the backdrop has to cover all of it.
-constexpr float kBackdropOverhang = 10'000;
 
 SceneObject& AddCanvas(std::string name, int order) {
     SceneObject& canvas = World::Current().Root().AddChild(std::move(name));
@@ -64,7 +63,8 @@ Placement Band(float top, float height) {
 
 PlaceholderPanel& PlaceholderPanel::Open(std::string name, std::string title, std::string body) {
     SceneObject& canvas = AddCanvas(std::move(name), kPanelOrder);
-    SceneObject& backdrop = canvas.AddChild("backdrop", place::Fill(Insets::Sides(-kBackdropOverhang)));
+    SceneObject& backdrop = canvas.AddChild("backdrop", place::Fill());
+    backdrop.Add<FullWidth>();
     backdrop.Add<Image>().SetColor(kBackdrop);
     backdrop.Add<PointerTarget>();
 

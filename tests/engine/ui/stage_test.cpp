@@ -1,7 +1,9 @@
 #include "engine/ui/stage.h"
 
 #include "engine/ui/canvas_test.h"
+#include "engine/ui/full_width.h"
 #include "engine/ui/image.h"
+#include "engine/ui/place.h"
 
 namespace quendale {
 namespace {
@@ -58,6 +60,16 @@ TEST_F(Pointer, FollowsTheCanvasIntoAScaledCentredColumn) {
     EXPECT_EQ(RectOf(canvas), (Rect{{640, 0}, {1360, 960}}));
     EXPECT_EQ(TargetAt({729, 89}), &target);
     EXPECT_EQ(TargetAt({731, 60}), nullptr);
+}
+
+TEST_F(Pointer, ReachesBesideTheColumnOnlyWhatHasTheFullWidth) {
+    auto& veil = canvas.AddChild("veil", place::Fill()).Add<PointerTarget>();
+    veil.Object().Add<FullWidth>();
+    auto& wide = canvas.AddChild("wide", place::Fill(Insets::Sides(-2000))).Add<PointerTarget>();
+    world->SetDisplay({2000, 960});
+
+    EXPECT_EQ(TargetAt({5, 500}), &veil);
+    EXPECT_EQ(TargetAt({1000, 500}), &wide);
 }
 
 TEST_F(Pointer, ClicksOnlyAButtonThatAnsweredFromPressToRelease) {

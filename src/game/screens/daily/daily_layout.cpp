@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/canvas.h"
 #include "game/screens/frame/menu_window.h"
 #include "game/screens/style/buttons.h"
 #include "game/screens/style/effects.h"
@@ -15,7 +16,7 @@ constexpr float kRowHeight = 188;
 constexpr float kActionWidth = 400;
 constexpr float kMarkSize = 60;
 // In the dark theme a full soft fill would outshine the open step.
-constexpr float kLockedOpacity = 0.6f;
+constexpr float kLockedOpacity = 0.7f;
 
 // Turns a row's button into a plain tick and text once it can no longer be pressed.
 class ClearedLook : public Component {
@@ -74,8 +75,10 @@ void BuildRow(SceneObject& root) {
     item.buttonLabel = Text(face, "buttonLabel");
     item.button->Object().Add<ClearedLook>();
 
-    const RowFace locked = BuildFace(root, "goInactive", 2, {.fill = Role::Soft, .ink = Role::Quiet});
-    locked.row.Find("fill")->Require<Image>().SetOpacity(kLockedOpacity);
+    const RowFace locked = BuildFace(root, "goInactive", 2, {.fill = Role::Background, .ink = Role::Quiet});
+    Box(*locked.row.Find("fill"), "tint", {.surface = kSoftSurface})
+        .Add<CanvasGroup>()
+        .SetAlpha(kLockedOpacity);
     item.goInactive = locked.row;
     item.stepText2 = locked.step;
     item.difficultyText2 = locked.difficulty;

@@ -9,7 +9,7 @@
 namespace quendale {
 namespace {
 
-constexpr float kComparisonHeight = 250;
+constexpr float kComparisonHeight = 196;
 constexpr float kStampSize = 168;
 
 // The arch stands out above the card.
@@ -59,8 +59,7 @@ void BuildResult(UIFinishPopUp& popup, SceneObject& card) {
     stats.Add<ClipRect>();
     SceneObject& figures =
         Column(stats, "figures", {.place = place::Top(kComparisonHeight), .gap = 16, .along = Align::End});
-    popup.statisticsText =
-        Text(figures, "statisticsText", {.width = 620, .height = 120, .vertical = Align::End, .wrap = true});
+    popup.statisticsText = Text(figures, "statisticsText", {.height = 56});
     popup.statsFillImage = ProgressBar(figures, "statsFillImage", {.height = 28});
     popup.meanTimeText = Text(figures, "meanTimeText", {.size = kSmallType, .paint = Role::Quiet});
     AddHiddenAnimator(stats,

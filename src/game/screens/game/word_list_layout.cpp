@@ -59,7 +59,7 @@ void BuildWordList(SceneObject& holder) {
     list.wordListItemTemplate = {"WordListItem", BuildWord};
     list.wordsContainer = Box(holder, "wordsContainer", {.place = place::Fill(kCardPadding)});
     list.wordListContainer = Box(*list.wordsContainer, "wordListContainer");
-    list.wordListContainer->Add<WordListLayoutGroup>().spacing = {56, 6};
+    list.wordListContainer->Add<WordListLayoutGroup>().spacing = {56, 12};
 
     list.messageContainer = Box(holder, "messageContainer", {.place = place::Fill(kCardPadding)});
     list.messageText = Text(*list.messageContainer, "messageText", {.size = kButtonType, .wrap = true});

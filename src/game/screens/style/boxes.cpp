@@ -1,5 +1,6 @@
 #include "game/screens/style/boxes.h"
 
+#include "engine/ui/full_width.h"
 #include "engine/ui/scroll_view.h"
 #include "game/config/background_manager.h"
 #include "game/screens/style/content.h"
@@ -115,12 +116,13 @@ SceneObject& PopupCard(SceneObject& popup, std::optional<float> height) {
 }
 
 SceneObject& Dimmer(SceneObject& parent, std::string name) {
-    return Picture(parent, std::move(name),
-                   {.place = place::Fill(Insets::Sides(0, -kBackdropReach)),
-                    .sprite = Sprite::Box(),
-                    .paint = Role::Dim,
-                    .mode = ImageMode::Plain})
-        .Object();
+    const Image& veil = Picture(parent, std::move(name),
+                                {.place = place::Fill(Insets::Sides(0, -kBackdropReach)),
+                                 .sprite = Sprite::Box(),
+                                 .paint = Role::Dim,
+                                 .mode = ImageMode::Plain});
+    veil.Object().Add<FullWidth>();
+    return veil.Object();
 }
 
 SceneObject& Backdrop(SceneObject& screen) {
@@ -129,6 +131,8 @@ SceneObject& Backdrop(SceneObject& screen) {
                                  .surface = {Role::Background},
                                  .radius = 0});
     backdrop.Add<PointerTarget>();
+    // It may come to lie on the veil of a popup.
+    backdrop.Find("fill")->Add<FullWidth>();
     return backdrop;
 }
 

@@ -158,7 +158,7 @@ void BuildBoard(SceneObject& holder, SceneObject& heading) {
     std::swap(grid.colors.highlightColor[0], grid.colors.highlightColor[1]);
     std::swap(grid.colors.highlightSelectedColor[0], grid.colors.highlightSelectedColor[2]);
     grid.colors.lightOpacity = 0.55f;
-    grid.colors.darkOpacity = 0.42f;
+    grid.colors.darkOpacity = 0.4f;
 }
 
 }  // namespace quendale

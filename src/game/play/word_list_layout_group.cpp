@@ -45,6 +45,8 @@ std::vector<std::size_t> EvenRows(const std::vector<float>& widths, std::size_t 
 }  // namespace
 
 void WordListLayoutGroup::Arrange(Axis axis) {
+    if (rows > 0) return ArrangeFixedRows(axis);
+
     // Widths depend on the room in both directions, which is known only in the second pass.
     if (axis == Axis::Horizontal) return;
 

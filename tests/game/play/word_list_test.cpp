@@ -53,6 +53,19 @@ TEST_F(WordsToFind, CellsOfAGridLayoutAreSizedForTheBoard) {
     }
 }
 
+TEST_F(WordsToFind, CentredRowsAreAsEvenAsTheOrderOfTheWordsAllows) {
+    SceneObject& panel = World::Current().Root().AddChild("panel", {.sizeDelta = {600, 300}});
+    panel.Add<WordListLayoutGroup>();
+    for (const float width : {200, 200, 150, 100, 100}) {
+        panel.AddChild("word").Add<LayoutElement>(LayoutWish{.width = width, .height = 50});
+    }
+    Frames(1);
+
+    const auto rectOf = [&](std::size_t index) { return panel.Child(index).Transform().WorldRect(); };
+    EXPECT_EQ(rectOf(1).max.x - rectOf(0).min.x, 400);
+    EXPECT_EQ(rectOf(4).max.x - rectOf(2).min.x, 350);
+}
+
 TEST_F(WordsToFind, AFixedRowEndsWithTheWordThatReachesItsShareOfTheWidth) {
     SceneObject& panel = World::Current().Root().AddChild("panel", {.sizeDelta = {1000, 300}});
     auto& flow = panel.Add<WordListLayoutGroup>();

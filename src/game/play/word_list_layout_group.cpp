@@ -71,6 +71,7 @@ WordListLayoutGroup::Flow WordListLayoutGroup::FlowInto(int rowCount) const {
     const std::vector<SceneObject*> items = Items();
     if (items.empty()) return {};
     std::vector<float> steps;
+    steps.reserve(items.size());
     for (const SceneObject* item : items) steps.push_back(WidthOf(*item) + spacing.x);
 
     Flow flow{.lineHeight = quendale::PreferredSize(*items.front(), Axis::Vertical)};

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/app/controller.h"
+#include "game/play/game_manager.h"
 #include "support/game/board_moves.h"
 #include "support/game/campaign_test.h"
 #include "support/game/past_games.h"
@@ -57,6 +58,16 @@ protected:
 
     std::string OpenedLink() const { return Journal({{"service", "url"}}).at(0)["name"]; }
 };
+
+TEST_F(AfterAWin, AMessageThatArrivesBehindTheRatingPanelWaitsForIt) {
+    ReachTheRatingPanel();
+    Push(R"({"data": {"MESSAGE": "hello big world"}})");
+    Wait(5);
+    ASSERT_EQ(GameManager::Instance().ActiveGameMode(), GAME_MODE::MESSAGE);
+    EXPECT_FALSE(GameManager::Instance().IsTimeRunning());
+    Tap("AppRater/*/closeButton");
+    SolveBoard(Game(), {"HELLO", "BIG", "WORLD"});
+}
 
 TEST_F(AfterAWin, TheFinishPopupComparesThePlayerWithTheBackendsFigures) {
     LoopbackBackend backend;

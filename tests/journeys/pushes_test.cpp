@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/config/settings_manager.h"
+#include "game/modes/messages/message_manager.h"
 #include "game/play/game_manager.h"
 #include "support/game/board_moves.h"
 #include "support/game/game_test.h"
@@ -87,6 +88,19 @@ TEST_F(Pushes, AMessageInMidGameReplacesTheGameAndStaysMaskedUntilSolved) {
     Tap("optionButton");
     Tap("solvedToggle");
     EXPECT_EQ(TextsOf("solutionTimeText").at(0), "  -");
+}
+
+TEST_F(Pushes, AMessageRunsAlthoughThePlayerMadeToLeaveWhileItsBoardWasBeingMade) {
+    Start();
+    BeginADailyGame();
+    Tap("pauseButton");
+    WaitForPopup("GAME_PAUSE");
+    const Vec2 wayOut = Node("UIPauseScreen/*/backButton").rect.Centre();
+    Game().Down(wayOut);
+    MessageManager::Instance().DeepLinkMessage("hello big world");
+    Game().Up(wayOut);
+    WaitForPlay(Game());
+    EXPECT_EQ(GameManager::Instance().ActiveGameMode(), GAME_MODE::MESSAGE);
 }
 
 TEST_F(Pushes, CoinsAreGivenAtStartUpAndInMidGameWhichThenGoesOn) {

@@ -181,7 +181,7 @@ void GameManager::OnPause(bool paused) {
 }
 
 bool GameManager::IsBoardCovered() const {
-    return !hasFocus || inBackground || !holds.empty() || ScreenCover::IsCovered() ||
+    return !hasFocus || inBackground || ratingPromptOpen || !holds.empty() || ScreenCover::IsCovered() ||
            !ScreenManager::Instance().IsUncovered(SCREENS::GAME);
 }
 
@@ -248,9 +248,13 @@ void GameManager::GameFinished() {
     if (!rules.showAppRater || !Asks(rules.shouldShowAppRater)) return AnnounceResult();
     Schedule(kAppRaterDelay, [this] {
         console::Info("Going to Show AppRater");
+        ratingPromptOpen = true;
         rules.showAppRater([self = Ref(*this)] {
             console::Info("AppRater SHOWNED");
-            if (self) self->AnnounceResult();
+            if (!self) return;
+            self->ratingPromptOpen = false;
+            self->AnnounceResult();
+            self->FollowCover();
         });
     });
 }

@@ -177,6 +177,8 @@ private:
     std::optional<GameEventArgs> result;
 
     std::set<Hold> holds;
+    // The prompt outlasts its game when a pushed message replaces that.
+    bool ratingPromptOpen = false;
     bool hasFocus = true;
     bool inBackground = false;
 };

@@ -12,6 +12,7 @@
 #include "game/config/remote_config_vars.h"
 #include "game/navigation/screen_manager.h"
 #include "game/progress/statistics_manager.h"
+#include "game/puzzle/digit_table.h"
 #include "game/puzzle/qd_data.h"
 #include "game/wallet/coins_manager.h"
 #include "kit/essentials/component_ext.h"
@@ -201,9 +202,11 @@ int ProgressManager::MigrateData(int currentChunkIndex) {
     statistics.UpdateCategoryData();
     console::Error("Migrate Data");
 
+    const DigitTable& levels = DigitTable::NormalLevels();
     std::int64_t coins = 0;
     for (int chunk = 0; statistics.IsLoaded() && chunk <= currentChunkIndex; ++chunk) {
-        const auto [first, last] = LevelData().GetChunk(chunk)->GetLevelStartEnd();
+        const int first = levels.FirstIndexOf(chunk);
+        const int last = first + levels.CountIn(chunk) - 1;
         if (const auto trophy = ShouldHaveTrophyPrize(first, last)) {
             trophiesData.AppendCollected(chunk, trophy->reward);
             coins += trophy->reward;

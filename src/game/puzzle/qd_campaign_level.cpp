@@ -1,5 +1,6 @@
 #include "game/puzzle/qd_campaign_level.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -87,11 +88,13 @@ void QDCampaignLevel::CheckWordsAreStable() {
 
 void QDCampaignLevel::ProcessTime(const QDData& data) {
     constexpr float kRounding = 5;
+    // The remote time curve can ask for anything, infinity included.
+    constexpr float kLongest = 24 * 60 * 60;
     if (!Board) return;
     if (Type == GAME_TYPE::BONUS) {
         Board->Time = BonusTimeLimit(wordCount);
     } else if (const float seconds = data.GetLevelTime(ID, index); seconds > 0) {
-        Board->Time = std::ceil(std::ceil(seconds) / kRounding) * kRounding;
+        Board->Time = std::ceil(std::ceil(std::min(seconds, kLongest)) / kRounding) * kRounding;
     }
 }
 

@@ -93,7 +93,9 @@ bool CoinsManager::LoadSave() {
     return true;
 }
 
+// No stored record and no remote reward can put the player in debt.
 void CoinsManager::SetCoins(int value) {
+    value = std::max(value, 0);
     console::Info("CoinsChanged:{} - {}", coins, value);
     coins = value;
 }

@@ -144,6 +144,14 @@ TEST_F(Campaign, TheFinishPopupWaitsForItsBoardAndStaysAwayFromAnother) {
     EXPECT_TRUE(GameManager::Instance().IsTimeRunning());
 }
 
+TEST_F(Campaign, NoTimeCurveMakesALimitLongerThanADay) {
+    SetRemoteValues({{"campaign_settings", R"({"use_timer": true, "steps": [{"time": 0, "value": 3e38}]})"}});
+    Start();
+    OpenMap();
+    StartLevel(1);
+    EXPECT_NEAR(GameManager::Instance().GetTimeLeft(), 24 * 60 * 60, 1);
+}
+
 TEST_F(Campaign, ATimeOutIsALossThatKeepsNothing) {
     SetRemoteValues({{"campaign_settings", R"({"use_timer": true, "steps": [{"time": 0, "value": -99}]})"}});
     Start();

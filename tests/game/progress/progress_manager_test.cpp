@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "game/puzzle/qd_data.h"
 #include "game/wallet/coins_manager.h"
 #include "support/game/game_test.h"
@@ -70,6 +72,14 @@ TEST_F(Progress, PrizeRecordsSurviveARestartAndUnreadableOnesAreDropped) {
     EXPECT_TRUE(Manager().IsCheckpointCollected(12));
     EXPECT_EQ(Manager().Save(), ParseJson(R"({"data_processed": 1, "trophies": ["TROPHY_2;2;10;True"],
         "checkpoints": ["CHECKPOINT_9;9;0;True", "CHECKPOINT_12;12;5;True"]})"));
+}
+
+TEST_F(Progress, BackPayForAnAbsurdCampaignComesPromptlyAndSaturates) {
+    SetRemoteValues(
+        {{"progress_game_mode", R"({"game_modes": [{"mode": "campaign", "checkpoints": {"step": 10},
+                          "progress": [{"step": 10, "reward_star": 2147483647, "reward_trophy": 2147483647}]}]})"}});
+    Start();
+    EXPECT_EQ(Manager().MigrateData(999'999), std::numeric_limits<int>::max());
 }
 
 TEST_F(Progress, ACampaignFromBeforeThePrizesIsPaidForOnce) {

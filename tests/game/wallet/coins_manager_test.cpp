@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "game/config/remote_config.h"
+#include "kit/essentials/save_file.h"
 #include "support/services_test.h"
 
 namespace quendale {
@@ -52,7 +53,13 @@ TEST_F(Wallet, TheBalanceSaturates) {
     EXPECT_EQ(Coins().GetAvailableCoins(), Limits::max());
     Coins().AddCoins(Limits::min());
     Coins().AddCoins(Limits::min());
-    EXPECT_EQ(Coins().GetAvailableCoins(), Limits::min());
+    EXPECT_EQ(Coins().GetAvailableCoins(), 0);
+}
+
+TEST_F(Wallet, AStoredDebtIsForgiven) {
+    save_file::Write(world->DataFolder() / "coins_manager", "{coins:-40}");
+    Coins().Init();
+    EXPECT_EQ(Coins().GetAvailableCoins(), 0);
 }
 
 TEST_F(Wallet, TheBalanceAndTheVideosRestOutlastARestart) {

@@ -88,7 +88,9 @@ void UIGameScreen::WireButtons() {
 
 void UIGameScreen::Show(bool back, bool immediate, Completion callback) {
     Object().SetActive(true);
+    // An exit that was under way is called off.
     StopAllRoutines();
+    Game().SetHold(GameManager::Hold::Leaving, false);
     GameAnalytics().LogScreen(FirebaseMacros::SCREEN::GAME);
 
     Reveal();

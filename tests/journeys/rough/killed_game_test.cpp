@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <filesystem>
+#include <optional>
+
+#include "game/modes/campaign/campaign_manager.h"
+#include "game/progress/statistics_manager.h"
+#include "game/wallet/coins_manager.h"
+#include "journeys/rough/dials.h"
+#include "support/game/board_moves.h"
+#include "support/game/game_test.h"
+
+namespace quendale {
+namespace {
+
+// What a win raises, each in a file of its own.
+struct Gains {
+    int levels = 0;
+    int wins = 0;
+    int coins = 0;
+};
+
+Gains CurrentGains() {
+    return {CampaignManager::Instance().GetNextLevelNumber(),
+            StatisticsManager::Instance()->StatsData()._TotalGamesWon,
+            CoinsManager::Instance().GetAvailableCoins()};
+}
+
+class KilledGame : public GameTest {
+protected:
+    // Another process wins two levels, and is killed so long after it sets out to find the last word of the
+    // second. Returns what it had gained before that word.
+    std::optional<Gains> PlayUntilKilled(useconds_t delay) {
+        std::array<int, 2> ends{};
+        if (pipe(ends.data()) != 0) return std::nullopt;
+        const pid_t player = fork();
+        if (player == 0) PlayAndReport(ends[1]);
+        close(ends[1]);
+
+        Gains gains;
+        const bool reported = read(ends[0], &gains, sizeof gains) == sizeof gains;
+        close(ends[0]);
+        if (player < 0) return std::nullopt;
+        usleep(delay);
+        kill(player, SIGKILL);
+        waitpid(player, nullptr, 0);
+        return reported ? std::optional(gains) : std::nullopt;
+    }
+
+private:
+    [[noreturn]] void PlayAndReport(int pipeEnd) noexcept {
+        Start();
+        CampaignManager& campaign = CampaignManager::Instance();
+        const auto startLevel = [&] {
+            campaign.OnLevelSelected(*campaign.GetCurrentLevel(), false);
+            WaitForPlay(Game());
+        };
+        startLevel();
+        SolveBoard(Game());
+        startLevel();
+        while (ReadBoard(Game()).openWords.size() > 1) FindNextWord(Game());
+
+        const BoardOnScreen board = ReadBoard(Game());
+        const Stroke last = board.Find(board.openWords.at(0)).value();
+        Game().Down(last.from);
+        Game().Move(last.to);
+        const Gains gains = CurrentGains();
+        if (write(pipeEnd, &gains, sizeof gains) == sizeof gains) Game().Up(last.to);
+        _exit(EXIT_SUCCESS);
+    }
+};
+
+TEST_F(KilledGame, StartsAgainWithNoMoreThanTheLastWinLost) {
+    SetRemoteValues({{"apprater_init_delay", 1'000'000}});
+    RandomSource random(dials::Seed());
+    for (int round = 0; round < dials::Times(4); ++round) {
+        // From a few microseconds to 30 ms, so that some kills fall among the writes on any machine.
+        const std::optional<Gains> before = PlayUntilKilled(random.Range(0, 1 << random.Range(9, 16)));
+        ASSERT_TRUE(before);
+
+        Start();
+        const Gains after = CurrentGains();
+        Quit();
+        dials::Trace(fmt::format("kept: level {}, win {}, coins {}", after.levels - before->levels,
+                                 after.wins - before->wins, after.coins > before->coins));
+        EXPECT_THAT(after.levels - before->levels, testing::AnyOf(0, 1));
+        EXPECT_THAT(after.wins - before->wins, testing::AnyOf(0, 1));
+        EXPECT_GE(after.coins, before->coins);
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path()))
+            EXPECT_NE(entry.path().extension(), ".damaged") << entry.path();
+    }
+}
+
+}  // namespace
+}  // namespace quendale

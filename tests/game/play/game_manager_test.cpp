@@ -90,12 +90,16 @@ TEST_F(GameFlow, AWinWaitsForTheRatingPromptButIsNeverLostWithIt) {
     closePrompt();
     EXPECT_THAT(ends, SizeIs(1));
 
+    // A game that replaces this one announces the win, and waits behind the prompt.
     Play();
     SolveBoard(Game());
     Wait(2);
-    Play();
+    Begin();
+    Wait(3);
     EXPECT_THAT(ends, SizeIs(2));
+    EXPECT_FALSE(Manager().IsTimeRunning());
     closePrompt();
+    WaitForPlay(Game());
     EXPECT_THAT(ends, SizeIs(2));
 }
 

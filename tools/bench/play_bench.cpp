@@ -23,7 +23,8 @@ void FrameWhileDraggingOnThirteenByThirteen(benchmark::State& state) {
     const auto onDiagonal = [&](int step) { return board.cells.at(step * (kSide + 1)).rect.Centre(); };
     game.Down(onDiagonal(0));
     int frame = 0;
-    for ([[maybe_unused]] auto _ : state) game.Move(onDiagonal(static_cast<int>(PingPong(++frame, kSide - 1))));
+    for ([[maybe_unused]] auto _ : state)
+        game.Move(onDiagonal(static_cast<int>(PingPong(++frame, kSide - 1))));
     state.counters["draw_calls"] = game.Shot(bench.dataFolder / "frame.png");
 }
 BENCHMARK(FrameWhileDraggingOnThirteenByThirteen)->Unit(benchmark::kMicrosecond);

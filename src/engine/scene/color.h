@@ -19,7 +19,9 @@ struct Color {
     static constexpr Color FromBytes(unsigned red, unsigned green, unsigned blue, unsigned alpha = 255) {
         return {red / 255.0f, green / 255.0f, blue / 255.0f, alpha / 255.0f};
     }
-    static constexpr Color Hex(std::uint32_t rgb) { return FromBytes(rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255); }
+    static constexpr Color Hex(std::uint32_t rgb) {
+        return FromBytes(rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255);
+    }
     // Reads "#RRGGBB" or "#RRGGBBAA".
     static std::optional<Color> Parse(std::string_view html);
 

@@ -33,7 +33,8 @@ bool Component::IsActiveAndEnabled() const {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!IsActiveAndEnabled()) {
-        console::Warning("No routine can start on the inactive {} of {}", TypeName(typeid(*this)), object->Path());
+        console::Warning("No routine can start on the inactive {} of {}", TypeName(typeid(*this)),
+                         object->Path());
         return {};
     }
     return World::Current().scheduler.Start(std::move(routine), routines);
@@ -61,7 +62,8 @@ std::size_t Component::NextKind() {
 }
 
 void Component::ReportException() const {
-    console::Exception(fmt::format("{} on {}", TypeName(typeid(*this)), object->Path()), std::current_exception());
+    console::Exception(fmt::format("{} on {}", TypeName(typeid(*this)), object->Path()),
+                       std::current_exception());
 }
 
 void Component::CatchUp() {

@@ -77,7 +77,9 @@ struct Rect {
     constexpr float Height() const { return max.y - min.y; }
     constexpr Vec2 Centre() const { return (min + max) / 2; }
     constexpr bool Empty() const { return !(max.x > min.x && max.y > min.y); }
-    constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
+    constexpr bool Contains(Vec2 p) const {
+        return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y;
+    }
     // Touching edges do not overlap.
     constexpr bool Overlaps(const Rect& other) const { return !Intersection(other).Empty(); }
     constexpr Rect Intersection(const Rect& other) const {
@@ -111,8 +113,9 @@ struct Affine {
     // The smallest upright rectangle around the image of `rect`.
     Rect Bounds(const Rect& rect) const {
         const Vec2 size = rect.Size();
-        return Rect::Around((*this)(rect.Centre()), {std::abs(xAxis.x * size.x) + std::abs(yAxis.x * size.y),
-                                                     std::abs(xAxis.y * size.x) + std::abs(yAxis.y * size.y)});
+        return Rect::Around((*this)(rect.Centre()),
+                            {std::abs(xAxis.x * size.x) + std::abs(yAxis.x * size.y),
+                             std::abs(xAxis.y * size.x) + std::abs(yAxis.y * size.y)});
     }
 
     // Nothing when the mapping flattens the plane.

@@ -9,7 +9,8 @@ namespace quendale {
 
 Preferences::Preferences(std::filesystem::path file) : file(std::move(file)) {
     try {
-        if (const auto text = ReadFile(this->file)) values = nlohmann::json::parse(*text).get<decltype(values)>();
+        if (const auto text = ReadFile(this->file))
+            values = nlohmann::json::parse(*text).get<decltype(values)>();
     } catch (const std::exception& error) {
         SetAsideDamaged(this->file, error.what());
     }

@@ -81,7 +81,8 @@ Rect RectTransform::ParentRect() const {
 }
 
 void RectTransform::UpdateSize() {
-    const Vec2 wanted = ParentRect().Size() * (placement.anchorMax - placement.anchorMin) + placement.sizeDelta;
+    const Vec2 wanted =
+        ParentRect().Size() * (placement.anchorMax - placement.anchorMin) + placement.sizeDelta;
     if (!ChangePicture(size, wanted)) return;
     for (std::size_t i = 0; i < object.children.size(); ++i) object.children[i]->transform.UpdateSize();
     object.NotifyComponents(&Component::OnResized);

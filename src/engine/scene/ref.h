@@ -36,8 +36,8 @@ public:
     Ref(T& target) : Ref(&target) {}
     Ref(T* target) : target(target), alive(target ? static_cast<const Tracked*>(target)->alive : nullptr) {}
     template <class Derived>
-        requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
-    Ref(const Ref<Derived>& other) : Ref(other.Get()) {}
+    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Ref(const Ref<Derived>& other)
+        : Ref(other.Get()) {}
 
     T* Get() const { return alive && *alive ? target : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }

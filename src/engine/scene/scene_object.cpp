@@ -51,7 +51,8 @@ bool SceneObject::IsWithin(const SceneObject& ancestor) const {
 }
 
 SceneObject& SceneObject::AddChild(std::string childName, const Placement& placement) {
-    SceneObject& child = *children.emplace_back(std::make_unique<SceneObject>(Key{}, std::move(childName), this));
+    SceneObject& child =
+        *children.emplace_back(std::make_unique<SceneObject>(Key{}, std::move(childName), this));
     child.transform.SetPlacement(placement);
     NotifyComponents(&Component::OnChildrenChanged);
     return child;

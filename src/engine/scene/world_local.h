@@ -23,7 +23,8 @@ template <class T>
 class WorldLocal {
 public:
     WorldLocal() : make([] { return std::make_shared<T>(); }) {}
-    explicit WorldLocal(T initial) : make([initial = std::move(initial)] { return std::make_shared<T>(initial); }) {}
+    explicit WorldLocal(T initial)
+        : make([initial = std::move(initial)] { return std::make_shared<T>(initial); }) {}
     WorldLocal(const WorldLocal&) = delete;
     WorldLocal& operator=(const WorldLocal&) = delete;
 

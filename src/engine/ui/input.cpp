@@ -61,7 +61,8 @@ void Input::PointerMove(int id, Vec2 position) {
 
     const float travelled = (position - press.event.pressPosition).Length();
     if (!press.dragDecided && travelled > kDragThreshold * Canvas::ScaleFactor()) DecideDrag(press);
-    if (press.heard && press.target && Answers(*press.target)) Tell(press.target, &PointerTarget::OnDrag, press.event);
+    if (press.heard && press.target && Answers(*press.target))
+        Tell(press.target, &PointerTarget::OnDrag, press.event);
 }
 
 void Input::PointerUp(int id, Vec2 position) {

@@ -18,7 +18,8 @@ struct KeyMaterial {
 
 KeyMaterial DeriveKey() {
     const auto& product = Service<ProductSettings>();
-    const std::string bytes = crypto::Pbkdf2HmacSha1(product.linkPassword, product.linkSalt, kKeyIterations, 2 * crypto::kAesBlockSize);
+    const std::string bytes = crypto::Pbkdf2HmacSha1(product.linkPassword, product.linkSalt, kKeyIterations,
+                                                     2 * crypto::kAesBlockSize);
     return {bytes.substr(0, crypto::kAesBlockSize), bytes.substr(crypto::kAesBlockSize)};
 }
 
@@ -33,7 +34,8 @@ std::string DeeplinkManager::Decrypt(std::string_view cipherText) {
     const auto [key, vector] = DeriveKey();
     // On its way through a form decoder, a plus sign turns into a blank.
     const std::optional<std::string> cipher = crypto::DecodeBase64(ReplaceAll(cipherText, " ", "+"));
-    const std::optional<std::string> plain = cipher ? crypto::DecryptAes128Cbc(key, vector, *cipher) : std::nullopt;
+    const std::optional<std::string> plain =
+        cipher ? crypto::DecryptAes128Cbc(key, vector, *cipher) : std::nullopt;
     if (!plain) throw std::invalid_argument("the link's message does not decipher");
     return crypto::DecodeUtf16Le(*plain);
 }

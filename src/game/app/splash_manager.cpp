@@ -19,7 +19,8 @@ void SplashManager::OnStart() {
     World::Current().SetKeepAwake(true);
     if (loadingImage) loadingImage->SetFillAmount(0);
     SetLoadingPercentage(0);
-    ComponentExt::DelayedInvoke(*this, [this] { LoadMainScene(); }, kSecondsBeforeMainScene);
+    ComponentExt::DelayedInvoke(
+        *this, [this] { LoadMainScene(); }, kSecondsBeforeMainScene);
 }
 
 void SplashManager::LoadMainScene() {

@@ -26,7 +26,8 @@ void UIPopUp::OnResized() {
 
 void UIPopUp::CloseOn(Button& button, const std::string& word) {
     const PopupOutput outData = word.empty() ? PopupOutput{} : PopupOutput{word};
-    button.OnClicked.Subscribe(*this, [outData] { ScreenManager::Instance().ClosePopup(false, false, outData); });
+    button.OnClicked.Subscribe(*this,
+                               [outData] { ScreenManager::Instance().ClosePopup(false, false, outData); });
 }
 
 }  // namespace quendale

@@ -26,12 +26,15 @@ void GridRenderer::Paint(const Painter& painter) const {
     const Vec2 cell{area.Width() / columns, area.Height() / rows};
     const Vec2 length = area.Size() - cell * 2 * kMarginShare;
     // Whole pixels, so that all lines come out alike.
-    const float width = std::max(1.0f, std::round(lineWidth * Canvas::ScaleFactor())) / painter.transform.Scale().x;
+    const float width =
+        std::max(1.0f, std::round(lineWidth * Canvas::ScaleFactor())) / painter.transform.Scale().x;
     const auto line = [&, sprite = Sprite::Box()](Vec2 centre, Vec2 size) {
         painter.Draw(SpriteShape{sprite, Rect::Around(centre, size)}, Tint());
     };
-    for (int column = 1; column < columns; ++column) line({area.min.x + column * cell.x, area.Centre().y}, {width, length.y});
-    for (int row = 1; row < rows; ++row) line({area.Centre().x, area.min.y + row * cell.y}, {length.x, width});
+    for (int column = 1; column < columns; ++column)
+        line({area.min.x + column * cell.x, area.Centre().y}, {width, length.y});
+    for (int row = 1; row < rows; ++row)
+        line({area.Centre().x, area.min.y + row * cell.y}, {length.x, width});
 }
 
 }  // namespace quendale

@@ -26,7 +26,9 @@ public:
 
     void SetWordFound() { animator->SetBool(kSelected, true); }
 
-    std::optional<float> PreferredSize(Axis axis) const override { return wordUnselectedText->PreferredSize(axis); }
+    std::optional<float> PreferredSize(Axis axis) const override {
+        return wordUnselectedText->PreferredSize(axis);
+    }
 };
 
 }  // namespace quendale

@@ -17,8 +17,9 @@ protected:
 
 TEST_F(Tweening, WaitsMovesAndEndsExactlyOnItsTargetEvenWhileInactive) {
     object.SetActive(false);
-    const TweenHandle tween = Tween(object, Property::Rotation, 10, 0.1f,
-                                    {.duration = 1, .delay = 0.5f, .ease = Ease::Linear, .onComplete = count});
+    const TweenHandle tween =
+        Tween(object, Property::Rotation, 10, 0.1f,
+              {.duration = 1, .delay = 0.5f, .ease = Ease::Linear, .onComplete = count});
     TweenSize(object, {30, 40});
     TweenColor(image, kBlack);
     Wait(0.5);

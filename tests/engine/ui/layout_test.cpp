@@ -61,7 +61,8 @@ TEST_F(Layout, AWrappedLabelDeepInsideGrowsItsCardInTheSameFrame) {
     Frames();
     EXPECT_EQ(RectOf(card).Height(), 160);
 
-    label.SetText("a text that is far too long for one line of this card, however it is set, and has to wrap");
+    label.SetText(
+        "a text that is far too long for one line of this card, however it is set, and has to wrap");
     Frames();
     EXPECT_EQ(RectOf(card).Height(), 210);
     EXPECT_EQ(RectOf(icon).Width(), 100);

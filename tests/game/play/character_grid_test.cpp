@@ -98,7 +98,8 @@ TEST_F(LetterGrid, FollowsTheGridAndColourSettings) {
     };
     const auto barColours = [] {
         std::set<std::string> colours;
-        for (const HighlightBar* bar : World::Current().FindAll<HighlightBar>()) colours.insert(bar->GetColor().ToHex());
+        for (const HighlightBar* bar : World::Current().FindAll<HighlightBar>())
+            colours.insert(bar->GetColor().ToHex());
         return colours;
     };
 

@@ -110,9 +110,9 @@ TEST_F(GameTime, OnlyATimedModeWithALimitCountsDown) {
         bool campaignTimer;
         const char* shown;
     } cases[] = {
-        {GAME_MODE::DAILY, 60, false, "00:57"},   {GAME_MODE::CAMPAIGN_BONUS, 60, false, "00:57"},
-        {GAME_MODE::CAMPAIGN, 60, true, "00:57"}, {GAME_MODE::CAMPAIGN, 60, false, "00:02"},
-        {GAME_MODE::CLASSIC, 60, true, "00:02"},  {GAME_MODE::DAILY, 0, true, "00:02"},
+        {GAME_MODE::DAILY, 60, false, "00:57"},     {GAME_MODE::CAMPAIGN_BONUS, 60, false, "00:57"},
+        {GAME_MODE::CAMPAIGN, 60, true, "00:57"},   {GAME_MODE::CAMPAIGN, 60, false, "00:02"},
+        {GAME_MODE::CLASSIC, 60, true, "00:02"},    {GAME_MODE::DAILY, 0, true, "00:02"},
         {GAME_MODE::DAILY, 3728, true, "01:02:05"},
     };
     for (const auto& each : cases) {

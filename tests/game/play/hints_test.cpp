@@ -41,7 +41,8 @@ TEST_F(Hint, ABombCostsNothingUnlessTheClockRuns) {
 
 TEST_F(Hint, AWinningBombIsCountedBeforeTheWinIsReported) {
     int bombsAtTheEnd = 0;
-    watcher.Start(Describe({}), GAME_MODE::CLASSIC, [&](const GameEventArgs&) { bombsAtTheEnd = Manager().GetCurrentGameRecord().hintBomb; });
+    watcher.Start(Describe({}), GAME_MODE::CLASSIC,
+                  [&](const GameEventArgs&) { bombsAtTheEnd = Manager().GetCurrentGameRecord().hintBomb; });
     WaitForPlay(Game());
     Manager().Hint("bomb");
     EXPECT_EQ(Manager().GetFoundWords(), 3);
@@ -58,14 +59,17 @@ TEST_F(Hint, QuickFansNeverSellTheSameLetterTwiceAndSpareTheWords) {
     for (int press = 0; press < kFreeCells; ++press) Manager().Hint("fan");
 
     int sold = 0;
-    for (int count = 1; count <= kFreeCells; ++count) sold += count * log.Count(fmt::format("Will Remove ({}) letters", count));
+    for (int count = 1; count <= kFreeCells; ++count)
+        sold += count * log.Count(fmt::format("Will Remove ({}) letters", count));
     EXPECT_EQ(sold, kFreeCells);
     EXPECT_EQ(Coins(), kPurse - 40 * log.Count("Will Remove"));
     Wait(1);
     EXPECT_THAT(ReadBoard(Game()).cells, SizeIs(4));
 
     // A removed letter neither starts a drag nor ends one.
-    const auto removed = std::ranges::find_if(before.cells, [](const auto& cell) { return std::u32string_view(U"LION").find(cell.letter) == std::u32string_view::npos; });
+    const auto removed = std::ranges::find_if(before.cells, [](const auto& cell) {
+        return std::u32string_view(U"LION").find(cell.letter) == std::u32string_view::npos;
+    });
     const Vec2 hole = removed->rect.Centre();
     Game().Down(hole);
     EXPECT_FALSE(Sees("selectedWordText"));

@@ -8,8 +8,11 @@ namespace {
 
 constexpr char kSampleSubject[] = "user";
 constexpr std::array kSamples{
-    "Meet me under the old clock", "Don't forget the birthday cake!", "The key is in flowerpot no. 3",
-    "Congratulations, extraordinary friend", "See you soon",
+    "Meet me under the old clock",
+    "Don't forget the birthday cake!",
+    "The key is in flowerpot no. 3",
+    "Congratulations, extraordinary friend",
+    "See you soon",
 };
 
 void AppendSamples(QDMessages& messages, std::size_t count) {

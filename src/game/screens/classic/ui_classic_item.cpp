@@ -122,10 +122,10 @@ void UIClassicItem::OnDificultyPressed(const Button& button) {
 void UIClassicItem::OfferUnlock() {
     if (ClassicManager::Instance().CanUnlockCategory(category->ID)) {
         Confirm(Localized("CATEGORY_UNLOCK_CONFIRM", *CoinsManager::coinsCostCategory), "CATEGORY_UNLOCK",
-            [card = Ref(this)] { card->Unlock(); });
+                [card = Ref(this)] { card->Unlock(); });
     } else {
         Confirm(Localized("NOT_ENOUGH_COINS_CATEGORY"), "GO_TO_COINS",
-            [] { ScreenManager::Instance().Show(SCREENS::COINS); });
+                [] { ScreenManager::Instance().Show(SCREENS::COINS); });
     }
 }
 

@@ -26,8 +26,7 @@ Routine FlyingCoin::Fly(Vec2 start, Ref<SceneObject> target) {
 
     const auto move = [&](float progress) {
         if (!target) return;
-        Transform().SetWorldPosition(
-            Lerp(start, target->Transform().WorldPosition(), progress));
+        Transform().SetWorldPosition(Lerp(start, target->Transform().WorldPosition(), progress));
     };
     co_await Animate(kFlightTime, move);
 

@@ -32,11 +32,13 @@ void UIDailyScreen::Show(bool back, bool immediate, Completion callback) {
 // The bonus is paid already, but the counter is not to give that away before the circle is full.
 void UIDailyScreen::HoldBackBonus() {
     holdsBackBonus = true;
-    CoinsManager::Instance().uiCoins->Require<UICoins>().ShowBalanceBefore(DailyChallengeManager::Instance().GetTransactionID());
+    CoinsManager::Instance().uiCoins->Require<UICoins>().ShowBalanceBefore(
+        DailyChallengeManager::Instance().GetTransactionID());
 }
 
 void UIDailyScreen::ReleaseBonus() {
-    if (std::exchange(holdsBackBonus, false)) CoinsManager::OnValueChanged->Raise(CoinsManager::kShowBalance, nullptr);
+    if (std::exchange(holdsBackBonus, false))
+        CoinsManager::OnValueChanged->Raise(CoinsManager::kShowBalance, nullptr);
 }
 
 void UIDailyScreen::OnEnable() {

@@ -40,7 +40,6 @@ public:
     Ref<Image> categoryFinishStampImage;
     Ref<Image> categoryFinishStampShadow;
 
-
     bool Show(const PopupInput& inData, PopupClosed popupClosed) override;
     void Hide(bool cancelled, const PopupOutput& outData) override;
 

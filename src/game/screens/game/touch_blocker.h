@@ -4,8 +4,8 @@
 
 namespace quendale {
 
-// Swallows the stray taps that follow a pause or the end of a game. It gives way after a few seconds, and to a
-// player who insists.
+// Swallows the stray taps that follow a pause or the end of a game. It gives way after a few seconds, and to
+// a player who insists.
 class TouchBlocker : public PointerTarget {
 public:
     void EnableTouchBlock();

@@ -22,7 +22,10 @@ Track ShownAt(float value, SceneObject& object) {
 Toggle& SortOption(SceneObject& parent, std::string name, std::string key) {
     SceneObject& option = Box(parent, std::move(name), {.width = 0, .height = kTouchSize, .grow = 1});
     Toggle& toggle = option.Add<Toggle>();
-    toggle.checkmark = Box(option, "outline", {.place = place::Fill(Insets::All(-kOutline)), .surface = {Role::Main}, .radius = kSmallRadius + kOutline});
+    toggle.checkmark = Box(option, "outline",
+                           {.place = place::Fill(Insets::All(-kOutline)),
+                            .surface = {Role::Main},
+                            .radius = kSmallRadius + kOutline});
     AddFill(option, {.surface = kSoftSurface, .radius = kSmallRadius});
     Text(option, "label", {.place = place::Fill(Insets::Sides(16)), .key = std::move(key), .size = 40});
     AddButtonSound(option);
@@ -43,10 +46,13 @@ UISortingDropdown& AddDropdown(SceneObject& parent) {
     dropdown.optionButtonText2 = Text(face, "optionButtonText2");
     SceneObject& chevron = IconPicture(face, Icon::ChevronDown, 64).Object();
     dropdown.optionButton->Object().Add<Animator>().AddBlend(
-        Macros::ANIMATION_OPEN, {ShownAt(0, dropdown.optionButtonText1->Object()), ShownAt(1, dropdown.optionButtonText2->Object())});
+        Macros::ANIMATION_OPEN,
+        {ShownAt(0, dropdown.optionButtonText1->Object()), ShownAt(1, dropdown.optionButtonText2->Object())});
 
     SceneObject& drawer = Box(root, "dropdownAnimator", {.height = 0});
-    SceneObject& options = Row(drawer, "options", {.place = place::Bottom(kTouchSize), .gap = kGap, .padding = Insets::Sides(kOutline)});
+    SceneObject& options =
+        Row(drawer, "options",
+            {.place = place::Bottom(kTouchSize), .gap = kGap, .padding = Insets::Sides(kOutline)});
     dropdown.dateToggle = SortOption(options, "dateToggle", "SORT_DATE");
     dropdown.wordToggle = SortOption(options, "wordToggle", "MESSAGE_SUBJECT");
     dropdown.timeToggle = SortOption(options, "timeToggle", "SORT_TIME");
@@ -74,10 +80,14 @@ void BuildRow(SceneObject& root, bool forDraft) {
     item.subjectText = Text(card, "subjectText", {.paint = Role::Main, .align = Align::Start});
     const TextOptions phrase{.size = 48, .align = Align::Start, .wrap = true};
     item.messageSolvedText = Text(card, "messageSolvedText", phrase);
-    SceneObject& veil = Row(card, "unsolvedBackground", {.surface = {Role::Background}, .radius = kSmallRadius, .gap = kGap, .padding = Insets::All(kGap)});
+    SceneObject& veil = Row(
+        card, "unsolvedBackground",
+        {.surface = {Role::Background}, .radius = kSmallRadius, .gap = kGap, .padding = Insets::All(kGap)});
     IconPicture(veil, Icon::Lock, 56, Role::Quiet);
-    item.messageUnsolvedText = Text(Column(veil, "phrase", {.width = 0, .grow = 1}), "messageUnsolvedText", phrase);
-    item.messageButton->Object().Add<Animator>().AddBlend(Macros::ANIMATION_SOLVED, {ShownAt(0, veil), ShownAt(1, item.messageSolvedText->Object())});
+    item.messageUnsolvedText =
+        Text(Column(veil, "phrase", {.width = 0, .grow = 1}), "messageUnsolvedText", phrase);
+    item.messageButton->Object().Add<Animator>().AddBlend(
+        Macros::ANIMATION_SOLVED, {ShownAt(0, veil), ShownAt(1, item.messageSolvedText->Object())});
 
     SceneObject& footer = Row(card, "footer", {.height = kToolSize, .gap = 12});
     const TextOptions detail{.size = kSmallType, .paint = Role::Quiet, .align = Align::Start};
@@ -98,13 +108,19 @@ void FillList(UIMessageListScreen& screen, Icon emptyIcon, std::string emptyKey)
     SceneObject& root = screen.Object();
     LineUp(root, Axis::Vertical, {.gap = kGap});
     screen.dropdown = AddDropdown(root);
-    screen.messagesContainer = ScrollColumn(root, "messagesContainer", {.grow = 1, .gap = kWideGap, .padding = {kMargin, 0, kMargin, kMargin}});
+    screen.messagesContainer = ScrollColumn(
+        root, "messagesContainer", {.grow = 1, .gap = kWideGap, .padding = {kMargin, 0, kMargin, kMargin}});
 
-    SceneObject& notice = Column(root, "emptyNotice", {.place = place::Fill({2 * kMargin, 0, 2 * kMargin, 2 * kHeaderHeight}), .gap = kMargin, .along = Align::Centre});
+    SceneObject& notice = Column(root, "emptyNotice",
+                                 {.place = place::Fill({2 * kMargin, 0, 2 * kMargin, 2 * kHeaderHeight}),
+                                  .gap = kMargin,
+                                  .along = Align::Centre});
     screen.emptyNotice = notice;
-    SceneObject& disc = Box(notice, "disc", {.width = 300, .height = 300, .surface = kSoftSurface, .radius = kPillRadius});
+    SceneObject& disc =
+        Box(notice, "disc", {.width = 300, .height = 300, .surface = kSoftSurface, .radius = kPillRadius});
     IconPicture(disc, emptyIcon, 160, Role::Quiet);
-    Text(notice, "emptyText", {.width = 720, .key = std::move(emptyKey), .size = kButtonType, .paint = Role::Quiet, .wrap = true});
+    Text(notice, "emptyText",
+         {.width = 720, .key = std::move(emptyKey), .size = kButtonType, .paint = Role::Quiet, .wrap = true});
 }
 
 }  // namespace

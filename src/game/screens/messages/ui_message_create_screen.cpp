@@ -21,7 +21,9 @@ constexpr std::string_view kEasterEggText = "=>";
 
 std::string Complaint(STATUS status) {
     std::string review = Localized("MESSAGE_CREATE_ERROR_REVIEW");
-    const auto because = [&review](std::string_view key, auto... limit) { return Localized(key, limit...) + "\n" + review; };
+    const auto because = [&review](std::string_view key, auto... limit) {
+        return Localized(key, limit...) + "\n" + review;
+    };
     switch (status) {
         case STATUS::NO_WORDS_MAX: return because("MESSAGE_CREATE_ERROR_MAX", QDMessage::MAX_CHARACTERS);
         case STATUS::NO_WORDS_MIN: return because("MESSAGE_CREATE_ERROR_MIN", QDMessage::MIN_CHARACTERS);

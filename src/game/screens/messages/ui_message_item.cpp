@@ -18,7 +18,8 @@ namespace {
 std::string DateText(LocalTime time) {
     const std::chrono::year_month_day date = DateOf(time);
     const Culture culture = LocalizationManager::Instance()->GetCulture().value_or(Culture());
-    return fmt::format("{:02} / {} / {:04}", static_cast<unsigned>(date.day()), culture.MonthName(date.month()), static_cast<int>(date.year()));
+    return fmt::format("{:02} / {} / {:04}", static_cast<unsigned>(date.day()),
+                       culture.MonthName(date.month()), static_cast<int>(date.year()));
 }
 
 }  // namespace
@@ -39,9 +40,11 @@ void UIMessageItem::Setup(std::shared_ptr<QDMessage> shown, bool draft) {
 }
 
 void UIMessageItem::OnStart() {
-    messageButton->OnClicked.Subscribe(*this, [this] { MessageManager::Instance().PlayMessage(message, isDraft); });
+    messageButton->OnClicked.Subscribe(*this,
+                                       [this] { MessageManager::Instance().PlayMessage(message, isDraft); });
     deleteButton->OnClicked.Subscribe(*this, &UIMessageItem::AskToDelete);
-    if (shareButton) shareButton->OnClicked.Subscribe(*this, [this] { shareActions->ShareMessage(*message); });
+    if (shareButton)
+        shareButton->OnClicked.Subscribe(*this, [this] { shareActions->ShareMessage(*message); });
 }
 
 void UIMessageItem::AskToDelete() {

@@ -22,7 +22,8 @@ bool ComesBefore(const QDMessage& left, const QDMessage& right, SORT_TYPE order,
 
 }  // namespace
 
-void UIMessageListScreen::Setup(const QDMessages& messages, const ObjectTemplate& rowTemplate, bool areDrafts) {
+void UIMessageListScreen::Setup(const QDMessages& messages, const ObjectTemplate& rowTemplate,
+                                bool areDrafts) {
     messagesContainer->DestroyChildrenNow();
     items.clear();
     for (const auto& message : messages) {

@@ -18,7 +18,8 @@ void UISortingDropdown::SetSortingType(SORT_TYPE type) {
 void UISortingDropdown::Setup() {
     optionButton->OnClicked.Subscribe(*this, &UISortingDropdown::OnOptionsPressed);
     for (const auto& option : Options()) {
-        option.second->OnValueChanged.Subscribe(*this, [this, option](bool) { OnTogglePressed(*option.second, option.first); });
+        option.second->OnValueChanged.Subscribe(
+            *this, [this, option](bool) { OnTogglePressed(*option.second, option.first); });
     }
 }
 

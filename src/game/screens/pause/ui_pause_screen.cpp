@@ -40,7 +40,8 @@ bool UIPauseScreen::Show(const PopupInput& inData, PopupClosed popupClosed) {
 }
 
 void UIPauseScreen::Leave(const std::string& word) {
-    if (GameManager::Instance().GetFoundWords() == 0) return ScreenManager::Instance().ClosePopup(false, false, {word});
+    if (GameManager::Instance().GetFoundWords() == 0)
+        return ScreenManager::Instance().ClosePopup(false, false, {word});
     AskToLeave([word, completion = completion](bool cancelled, const PopupOutput& answer) {
         if (!completion) return;
         if (cancelled) return completion(true, {});

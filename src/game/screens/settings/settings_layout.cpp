@@ -1,8 +1,8 @@
 #include "engine/ui/canvas.h"
 #include "game/config/macros.h"
+#include "game/screens/frame/menu_window.h"
 #include "game/screens/settings/ui_settings_screen.h"
 #include "game/screens/settings/ui_toggle_switch.h"
-#include "game/screens/frame/menu_window.h"
 #include "game/screens/style/buttons.h"
 
 namespace quendale {

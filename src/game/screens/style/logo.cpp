@@ -40,7 +40,9 @@ SceneObject& LetterTile(SceneObject& parent, std::string letter, Color color, Ve
                              .radius = kTileRadius});
     tile.Transform().SetRotation(tilt);
     // A plain label: a tile is the same in every language, and shows before any language is loaded.
-    tile.AddChild("letter", place::Fill()).Add<Label>(std::move(letter), TextStyle{.size = kLetterType}).SetColor(kInkColor);
+    tile.AddChild("letter", place::Fill())
+        .Add<Label>(std::move(letter), TextStyle{.size = kLetterType})
+        .SetColor(kInkColor);
     return tile;
 }
 

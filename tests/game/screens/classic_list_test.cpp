@@ -42,9 +42,15 @@ TEST_F(ClassicList, FollowsTheRemoteOrderAndSkipsWhatNamesNoCategory) {
     EXPECT_THAT(TextsOf("categoryUnlockedText"), ElementsAre("Countries", "Animals", "Food"));
     EXPECT_THAT(TextsOf("categoryLockedText"), ElementsAre("Music"));
     EXPECT_EQ(FindAll("categoryButton").size(), 4);
+    EXPECT_FALSE(Sees("emptyText"));
+
+    StartWithOrder("999, 1");
+    EXPECT_THAT(FindAll("categoryButton"), IsEmpty());
+    EXPECT_EQ(TextOf("emptyText"), "No categories to show just now.");
 
     StartWithOrder("");
     ScrollUntil([this] { return SeesText("Technology"); });
+    EXPECT_FALSE(Sees("emptyText"));
 }
 
 TEST_F(ClassicList, EveryCardFitsInEveryLanguage) {

@@ -151,6 +151,9 @@ UIClassicScreen& BuildClassicScreen(SceneObject& parent) {
         ScrollColumn(root, "scrollContainer", {.gap = kWideGap, .padding = {kMargin, 0, kMargin, kGap}});
     screen.scrollContainer = list;
     screen.categoryTemplate = {"UIClassicItem", BuildCard};
+    screen.emptyNotice = EmptyNotice(root, Icon::Tiles, "CLASSIC_EMPTY",
+                                     place::Fill({2 * kMargin, 0, 2 * kMargin, 2 * kHeaderHeight}));
+    screen.emptyNotice->SetActive(false);
     screen.animator = AddHiddenAnimator(
         root, {.entry = {Change(list, Property::Alpha, 0, 1), Change(list, Property::ShiftY, -kMargin, 0)},
                .hiddenWhen = false});

@@ -55,6 +55,7 @@ Routine UIClassicScreen::CreateCards() {
         items.emplace_back(card);
     }
     scrollContainer->Instantiate<UIClassicItem>(categoryTemplate).SetHasEmpty();
+    if (emptyNotice) emptyNotice->SetActive(items.empty());
 }
 
 }  // namespace quendale

@@ -17,6 +17,8 @@ public:
     // Optional. Unlike that of other screens, it shows the list while "Hidden" is true.
     Ref<Animator> animator;
     ObjectTemplate categoryTemplate;
+    // Optional. Stands in for a list without cards, which an order of unknown categories leaves.
+    Ref<SceneObject> emptyNotice;
 
     void Show(bool back, bool immediate, Completion callback) override;
     void Hide(bool back, bool immediate, Completion callback) override;

@@ -111,16 +111,8 @@ void FillList(UIMessageListScreen& screen, Icon emptyIcon, std::string emptyKey)
     screen.messagesContainer = ScrollColumn(
         root, "messagesContainer", {.grow = 1, .gap = kWideGap, .padding = {kMargin, 0, kMargin, kMargin}});
 
-    SceneObject& notice = Column(root, "emptyNotice",
-                                 {.place = place::Fill({2 * kMargin, 0, 2 * kMargin, 2 * kHeaderHeight}),
-                                  .gap = kMargin,
-                                  .along = Align::Centre});
-    screen.emptyNotice = notice;
-    SceneObject& disc =
-        Box(notice, "disc", {.width = 300, .height = 300, .surface = kSoftSurface, .radius = kPillRadius});
-    IconPicture(disc, emptyIcon, 160, Role::Quiet);
-    Text(notice, "emptyText",
-         {.width = 720, .key = std::move(emptyKey), .size = kButtonType, .paint = Role::Quiet, .wrap = true});
+    screen.emptyNotice = EmptyNotice(root, emptyIcon, std::move(emptyKey),
+                                     place::Fill({2 * kMargin, 0, 2 * kMargin, 2 * kHeaderHeight}));
 }
 
 }  // namespace

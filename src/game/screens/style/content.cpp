@@ -44,6 +44,26 @@ Image& CoinPicture(SceneObject& parent, std::string name, float size) {
     return Picture(parent, std::move(name), {.size = size, .sprite = LoadSprite("coin")});
 }
 
+SceneObject& EmptyNotice(SceneObject& parent, Icon icon, std::string key, const Placement& place) {
+    constexpr float kDiscSize = 300;
+    constexpr float kIconSize = 160;
+    constexpr float kTextWidth = 720;
+
+    SceneObject& notice =
+        Column(parent, "emptyNotice", {.place = place, .gap = kMargin, .along = Align::Centre});
+    SceneObject& disc =
+        Box(notice, "disc",
+            {.width = kDiscSize, .height = kDiscSize, .surface = kSoftSurface, .radius = kPillRadius});
+    IconPicture(disc, icon, kIconSize, Role::Quiet);
+    Text(notice, "emptyText",
+         {.width = kTextWidth,
+          .key = std::move(key),
+          .size = kButtonType,
+          .paint = Role::Quiet,
+          .wrap = true});
+    return notice;
+}
+
 Image& ProgressBar(SceneObject& parent, std::string name, const BoxOptions& options, const Paint& paint) {
     SceneObject& track = PlacedChild(parent, "track", options);
     AddFill(track, {.surface = options.surface.fill ? options.surface : kSoftSurface, .radius = kPillRadius});

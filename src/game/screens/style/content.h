@@ -50,6 +50,10 @@ Image& Picture(SceneObject& parent, std::string name, const PictureOptions& opti
 Image& IconPicture(SceneObject& parent, Icon icon, float size, const Paint& paint = Role::Text);
 Image& CoinPicture(SceneObject& parent, std::string name, float size);
 
+// Stands in for a list with nothing in it: a large quiet picture over the text of `key`. Returns the notice,
+// which the list shows or hides.
+SceneObject& EmptyNotice(SceneObject& parent, Icon icon, std::string key, const Placement& place);
+
 // A round-ended bar on a soft track. Returns the image whose fill amount moves it.
 Image& ProgressBar(SceneObject& parent, std::string name, const BoxOptions& options,
                    const Paint& paint = Role::Main);

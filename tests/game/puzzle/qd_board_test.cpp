@@ -186,6 +186,12 @@ TEST_P(ShippedBoards, AreWholeAndSoundInEveryCategoryAndDifficulty) {
     for (const auto& chunk : builtInEnglish) {
         for (const auto& level : chunk->GetLevels()) ExpectWhole(*level->Board, level->wordCount);
     }
+    // The last chunk of the pool, and the first beyond it, chosen in the player's own language.
+    for (const int index : {101, 102}) {
+        const auto chunk = data.GetChunk(index);
+        for (const auto& level : chunk->GetLevels()) ExpectWhole(*level->Board, level->wordCount);
+        for (const auto& level : chunk->GetBonusLevels()) ExpectWhole(*level->Board, level->wordCount);
+    }
 
     for (const auto& category : data.GetCategories()) {
         for (const BoardDificulty& difficulty : Macros::classicDificulties) {

@@ -61,6 +61,7 @@ TEST_F(SmallLevelData, LinksWordsToCategoriesAndDropsEmptyCategories) {
 
 TEST_F(SmallLevelData, SkipsMalformedRowsAndSaysWhereTheyAre) {
     data.charactersCSVFile->text += "en,Again,XYZ\nfr,Français\n";
+    data.categoriesCSVFile->text += "1,#00FF00,Again,Wieder,\n5,#000000\n";
     data.wordsCSVFile->text += "\nshort,1,ANT\n";
     data.levelTimeCSVFile->text += "0_2,soon\n0_0,99\n";
     SetCampaign(
@@ -73,11 +74,13 @@ TEST_F(SmallLevelData, SkipsMalformedRowsAndSaysWhereTheyAre) {
     for (const std::string& line : log.Lines(console::Level::Error))
         places.push_back(line.substr(0, line.find(": ")));
     EXPECT_THAT(places,
-                UnorderedElementsAre("alphabets.csv:4", "alphabets.csv:5", "words.csv:11", "times.csv:4",
-                                     "times.csv:5", "campaign.csv:2", "campaign.csv:3", "campaign.csv:4",
-                                     "campaign.csv:5", "campaign.csv:6", "campaign.csv:7", "campaign.csv:8"));
+                UnorderedElementsAre("alphabets.csv:4", "alphabets.csv:5", "categories.csv:6",
+                                     "categories.csv:7", "words.csv:11", "times.csv:4", "times.csv:5",
+                                     "campaign.csv:2", "campaign.csv:3", "campaign.csv:4", "campaign.csv:5",
+                                     "campaign.csv:6", "campaign.csv:7", "campaign.csv:8"));
     EXPECT_EQ(Macros::languages->size(), 2);
     EXPECT_EQ(data.GetCharacterList("en"), "ABC");
+    EXPECT_EQ(data.GetCategory("1")->GetName("en"), "Pets, tame");
     EXPECT_EQ(data.GetLevelPool().size(), 1);
     EXPECT_EQ(data.GetLevelTime("0_0", 0), 41.2f);
 }

@@ -91,11 +91,15 @@ std::string QDMessage::WordAsterisc(std::string_view word, int keptLength, bool 
     return utf8::Encode(letters);
 }
 
+// The first letter stays readable also behind an opening mark or a digit, as in "¿QUÉ?" or "4CAT".
 std::string QDMessage::GetMaskedMessage(std::span<const std::string> hiddenWords) const {
+    const auto isMark = [](char32_t letter) { return IsDigit(letter) || IsPunctuation(letter); };
     std::vector<std::string> pieces = Split(message, ' ');
     for (std::string& piece : pieces) {
         if (std::ranges::find(hiddenWords, ProcessWord(piece).processed) != hiddenWords.end()) {
-            piece = WordAsterisc(piece);
+            const std::u32string letters = utf8::Decode(piece);
+            const auto firstLetter = std::ranges::find_if_not(letters, isMark);
+            piece = WordAsterisc(piece, static_cast<int>(firstLetter - letters.begin()) + 1);
         } else {
             for (const std::string& hidden : hiddenWords)
                 piece = ReplaceAll(piece, hidden, WordAsterisc(hidden));

@@ -59,6 +59,7 @@ TEST_F(Message, MasksEveryHiddenWordWhole) {
     EXPECT_EQ(message.GetMaskedMessage(std::vector<std::string>{"CATS"}),
               "MY C**'*  CATALOG: ÖLÇÜ-2, CAT, CATASTROPHICALLY");
     EXPECT_EQ(QDMessage::WordAsterisc("AB-1C", 2, false), "AB***");
+    EXPECT_EQ(Processed("¿Qué? 4cat '(hello)'").GetCodedMessage(), "¿Q**? 4C** '(H****)'");
 }
 
 TEST_F(Message, ComesBackFromItsRecordWhateverItHolds) {

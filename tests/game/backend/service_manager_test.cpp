@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "kit/essentials/routine_result.h"
+#include "kit/essentials/save_file.h"
 #include "platform/curl_http_client.h"
+#include "platform/files.h"
 #include "platform/key_storage.h"
 #include "support/loopback/loopback_backend.h"
 #include "support/services_test.h"
@@ -12,6 +14,9 @@ namespace quendale {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 using Fault = LoopbackReply::Fault;
 using Outcome = RoutineResult<std::optional<IServiceRequest>>;
 
@@ -126,8 +131,16 @@ TEST_F(ServiceManagerTest, TheBodiesAreWhatTheBackendReads) {
               R"("hint_bomb":5,"hint_fan":6,"language":"en","platform":0,"is_debug":false})");
 }
 
-TEST_F(ServiceManagerTest, TheSessionSurvivesARestart) {
+TEST_F(ServiceManagerTest, TheSessionSurvivesARestartAndIsNotInTheDecodedFile) {
     PostScore();
+    const std::string file = save_file::Unpack(ReadFile(dataFolder / "ServiceData.dat").value());
+    for (const std::string& token :
+         {ServiceManager::Instance()->DeviceToken(), ServiceManager::Instance()->SessionToken()}) {
+        ASSERT_THAT(token, StartsWith(ServiceManager::AUTH));
+        EXPECT_THAT(file, Not(HasSubstr(token.substr(std::string_view(ServiceManager::AUTH).size()))));
+    }
+    EXPECT_THAT(file, Not(HasSubstr("KA_X2")));
+
     Restart();
     Connect(backend.Url("/"));
     EXPECT_EQ(PostScore().ResponseCode, 200);

@@ -6,6 +6,7 @@
 #include "game/config/settings_manager.h"
 #include "game/puzzle/qd_data.h"
 #include "game/screens/settings/ui_toggle_switch.h"
+#include "platform/ticks.h"
 #include "support/game/board_moves.h"
 #include "support/game/campaign_test.h"
 
@@ -48,6 +49,9 @@ protected:
 };
 
 TEST_F(SettingsJourney, EveryChangeIsReportedAndOutlivesARestart) {
+    startTime = *ParseIsoTime("2026-03-07T10:00:00");
+    Store("messages_manager",
+          {{"ID", 1}, {"drafts", {fmt::format("1|Fox|QUICK FOX|{}|-1", ToTicks(startTime))}}});
     Start();
     Enter("settingsButton", "SETTINGS");
     EXPECT_THAT(SwitchPositions(), ElementsAre(0, 1, 1, 1, 1, 1));
@@ -76,6 +80,15 @@ TEST_F(SettingsJourney, EveryChangeIsReportedAndOutlivesARestart) {
     EXPECT_EQ(Node("gridSlider").object->Require<Slider>().Value(), 2);
     Tap("UISettingsScreen/*/backgroundButton");
     EXPECT_EQ(BackgroundManager::Instance().background->ShownSprite(), GameBackgrounds()[3]);
+
+    // A message kept from before the change plays on, with its date in the new language.
+    LeaveSettings();
+    Enter("messageButton", "MESSAGE");
+    Enter("draftsButton", "MESSAGE_DRAFTS");
+    EXPECT_EQ(TextOf("dateText"), "07 / März / 2026");
+    Tap("UIMessageItem/messageButton");
+    SolveBoard(Game(), {"QUICK", "FOX"});
+    WaitForScreen("MESSAGE_DRAFTS");
 }
 
 TEST_F(SettingsJourney, TheFirstStartStoresTheLanguageOfTheDevice) {

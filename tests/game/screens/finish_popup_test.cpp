@@ -83,9 +83,9 @@ TEST_F(FinishPopup, TheComparisonAppearsWhenItArrivesAndRoundsThePlace) {
     settings["backend_url"] = backend.Url();
     StartAtRest();
     const std::vector<std::pair<int, std::vector<std::string>>> cases{
-        {3, {"Congratulations! You are in the top 3%"}},
-        {6, {"Congratulations! You are in the top 10%"}},
-        {49, {"Congratulations! You are in the top 50%"}},
+        {3, {"Congratulations You are in the top 3%"}},
+        {6, {"Congratulations You are in the top 10%"}},
+        {49, {"Congratulations You are in the top 50%"}},
         {50, {"You are in the top 50%"}},
         {76, {}},
     };

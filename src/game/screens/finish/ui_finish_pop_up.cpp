@@ -157,7 +157,7 @@ Routine UIFinishPopUp::ShowComparison(Stats stats) {
     if (!shown) co_return;
 
     const std::string praise =
-        stats.pctl < kCongratulatedBelow ? Localized("STATS_CONGRATULATIONS") + "! " : "";
+        stats.pctl < kCongratulatedBelow ? Localized("STATS_CONGRATULATIONS") + " " : "";
     statisticsText->SetText(praise + Localized("STATS_PERCENTIL", *shown));
     meanTimeText->SetText(Localized("STATS_MEAN_TIME") + " " + MinutesAndSeconds(stats.avg / 1000));
     statsFillImage->SetFillAmount(0);

@@ -283,6 +283,20 @@ TEST_F(ServiceManagerTest, AsksForTheKeyOnlyWithATokenInHandAndWaitsForIt) {
     EXPECT_TRUE(second.Value().value().IsOk());
 }
 
+TEST_F(ServiceManagerTest, ReadsTheCodeOfAFailedExchangeFromItsErrorText) {
+    Provide<HttpClient>(http);
+    for (const auto& [reply, code] : std::vector<std::pair<HttpResponse, int>>{
+             {{.error = "401 Unauthorized"}, 401},
+             {{.error = "Could not connect"}, ServiceManager::NETWORK_ERROR},
+             {{.status = 200, .statusLine = "HTTP/1.1"}, ServiceManager::NETWORK_INVALID_CODE}}) {
+        http->answer = [reply](const HttpRequest&) { return reply; };
+        const Outcome outcome = Begin(SVRegisterDevice());
+        Frames(2);
+        EXPECT_EQ(outcome.Value().value().ResponseCode, code) << reply.error;
+    }
+    EXPECT_EQ(http->requests.size(), 3u) << "a request without a token is sent once";
+}
+
 TEST(ServiceManager, ReadsTheCodeOfAStatusLine) {
     for (const auto& [line, code] :
          std::map<std::string, int>{{"HTTP/2 200", 200}, {"HTTP/1.1", -1}, {"HTTP/1.1 OK", 0}}) {

@@ -57,6 +57,21 @@ TEST_F(LocalRemoteConfigTest, ValuesFromAFileLastWhenTheNextFetchFails) {
     }
 }
 
+TEST_F(LocalRemoteConfigTest, AnAddressThatCannotBeAskedOrAnOversizedDocumentFailsTheFetch) {
+    product->remoteConfigUrl = "http://config.example.com/";
+    EXPECT_EQ(StartUp(2 * kFrame), false);
+    EXPECT_TRUE(log.Has("The remote configuration was not fetched"));
+
+    Restart();
+    const std::filesystem::path file = cacheFolder / "values.json";
+    WriteFileAtomically(file, R"({"coins": 500, "padding": ")" +
+                                  std::string(LocalRemoteConfig::kMaxDocumentBytes, ' ') + "\"}");
+    product->remoteConfigUrl = "file://" + file.string();
+    Provide<HttpClient>(std::make_shared<CurlHttpClient>(world->Background()));
+    EXPECT_EQ(StartUp(), false);
+    EXPECT_EQ(Config().GetLong("coins"), 101);
+}
+
 TEST_F(LocalRemoteConfigTest, FetchedValuesWaitForActivation) {
     const Tracked owner;
     ServeRemoteConfig(R"({"coins": 500})");

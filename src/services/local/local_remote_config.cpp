@@ -47,9 +47,16 @@ void LocalRemoteConfig::SetDefaults(RemoteValues values, const Tracked& owner, s
 void LocalRemoteConfig::Fetch(const Tracked& owner, std::function<void(bool)> done) {
     PendingFetch fetch{
         .deadline = Time().real + kFetchTimeoutSeconds, .owner = owner, .done = std::move(done)};
+    // An address that cannot be asked is a failed fetch like any other, so that `done` still comes.
     if (const std::string& url = Service<ProductSettings>().remoteConfigUrl; !url.empty()) {
-        fetch.exchange = Service<HttpClient>().Send(
-            {.url = url, .timeout = {}, .maxReplyBytes = kMaxDocumentBytes, .fileUrls = FileUrls::Allowed});
+        try {
+            fetch.exchange = Service<HttpClient>().Send({.url = url,
+                                                         .timeout = {},
+                                                         .maxReplyBytes = kMaxDocumentBytes,
+                                                         .fileUrls = FileUrls::Allowed});
+        } catch (const std::invalid_argument& error) {
+            fetch.refusal = error.what();
+        }
     }
     CheckNextFrame(std::move(fetch));
 }
@@ -87,6 +94,8 @@ void LocalRemoteConfig::CheckNextFrame(PendingFetch fetch) {
             const HttpResponse* response = fetch.exchange->Response();
             if (!response && Time().real < fetch.deadline) return CheckNextFrame(fetch);
             succeeded = Accept(response ? *response : HttpResponse{.error = "No answer in time"});
+        } else if (!fetch.refusal.empty()) {
+            Accept(HttpResponse{.error = fetch.refusal});
         }
         if (fetch.owner) fetch.done(succeeded);
     });

@@ -34,8 +34,10 @@ private:
     };
 
     struct PendingFetch {
-        // Null when there is no address to ask.
+        // Null when there is no address to ask, or it was refused.
         std::shared_ptr<HttpExchange> exchange;
+        // Why the address was refused.
+        std::string refusal;
         double deadline;
         Ref<const Tracked> owner;
         std::function<void(bool)> done;

@@ -89,6 +89,28 @@ TEST_F(StartUp, AFailedDependencyCheckIsNamedAndChangesNothingElse) {
     EXPECT_EQ(TextOf("coinsText"), "101");
 }
 
+TEST_F(StartUp, OnAFreshInstallTheManagersStartWithTheRemoteValuesOfThatStart) {
+    const struct {
+        std::optional<Json> remote;
+        int coins;
+        bool timed;
+    } cases[] = {
+        {std::nullopt, 101, true},
+        {Json{{"starting_coins", 250}, {"campaign_settings", R"({"use_timer": false})"}}, 250, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.coins);
+        Quit();
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) remove_all(entry);
+        settings = Json::object();
+        if (each.remote) SetRemoteValues(*each.remote);
+
+        Start();
+        EXPECT_EQ(Coins(), each.coins);
+        EXPECT_EQ(CampaignManager::Instance().UsesTimer(), each.timed);
+    }
+}
+
 TEST_F(StartUp, TheStoredLanguageAndThemeAreInForceAtTheTitle) {
     locale = "de-DE";
     Start();

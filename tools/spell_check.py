@@ -134,7 +134,8 @@ def main():
     languages = parser.parse_args().languages or list(DICTIONARY)
     if unknown := [code for code in languages if code not in DICTIONARY]:
         parser.error("unknown language " + ", ".join(unknown))
-    missing = [DICTIONARY[code] for code in languages if not (DICTIONARIES / f"{DICTIONARY[code]}.dic").exists()]
+    missing = [DICTIONARY[code] for code in languages]
+    missing = [name for name in missing if not (DICTIONARIES / f"{name}.dic").exists()]
     if missing:
         sys.exit(f"{DICTIONARIES} lacks the dictionaries " + ", ".join(missing))
     words, confirmed, unread = read_words(), read_confirmed(), 0

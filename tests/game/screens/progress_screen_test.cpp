@@ -31,6 +31,15 @@ protected:
         for (const auto& tier : popup.items) stars.push_back(tier->GetFloat("Stars"));
         return stars;
     }
+
+    // Of the open category popup's tiers: the medal's number, or 0 while it is out of reach.
+    static std::vector<float> MedalStates() {
+        const auto& popup = dynamic_cast<UIProgressCategoryPopup&>(
+            *ScreenManager::Instance().GetPopUpById(POPUPS::CATEGORY_PROGRESS));
+        std::vector<float> states;
+        for (const auto& tier : popup.items) states.push_back(tier->animator->GetFloat("State"));
+        return states;
+    }
 };
 
 TEST_F(ProgressScreen, ANewPlayerHasNothingYetAndLaterWinsShowAtTheNextVisit) {
@@ -61,12 +70,14 @@ TEST_F(ProgressScreen, ACategoryShowsTheWayToEachOfItsMedals) {
     TapText("7/50");
     WaitForPopup("CATEGORY_PROGRESS");
     EXPECT_THAT(TextsOf("progressText"), ElementsAre("10/10", "7/50", "0/100", "0/200"));
+    EXPECT_THAT(MedalStates(), ElementsAre(1, 2, 0, 0));
     Tap("continueButton");
     WaitForPopup("");
 
     TapText("0/10");
     WaitForPopup("CATEGORY_PROGRESS");
     EXPECT_THAT(TextsOf("progressText"), ElementsAre("0/10", "0/50", "0/100", "0/200"));
+    EXPECT_THAT(MedalStates(), Each(0));
 }
 
 }  // namespace

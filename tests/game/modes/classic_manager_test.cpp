@@ -25,7 +25,7 @@ protected:
 
     std::vector<std::string> WinBoard() {
         WaitForPlay(Game());
-        const std::vector<std::string> words = ReadBoard(Game()).openWords;
+        std::vector<std::string> words = ReadBoard(Game()).openWords;
         Win();
         return words;
     }

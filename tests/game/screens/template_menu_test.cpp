@@ -67,6 +67,7 @@ TEST_F(TemplateMenu, TheThemesPopupTicksTheBackgroundThatWasTapped) {
     Click(items.at(2)->Object());
 
     std::vector<bool> ticks;
+    ticks.reserve(items.size());
     for (const ThemeListItem* item : items) ticks.push_back(item->toggleImage->IsActiveAndEnabled());
     EXPECT_THAT(ticks, testing::ElementsAre(false, false, true, false));
     EXPECT_EQ(BackgroundManager::Instance().background->ShownSprite(), items[2]->itemImage->GetSprite());

@@ -40,7 +40,7 @@ protected:
     }
 
     std::string TakeToast() {
-        const std::string text = Toast();
+        std::string text = Toast();
         Tap("UIMessagePanel/backgroundButton");
         Wait(0.5);
         return text;

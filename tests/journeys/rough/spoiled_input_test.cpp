@@ -28,7 +28,7 @@ class SpoiledInput : public RandomPlayer {
 protected:
     std::string Spoil(std::string_view what, const std::string& sample) {
         constexpr std::size_t kShown = 1500;
-        const std::string spoiled = mutator.Spoil(sample);
+        std::string spoiled = mutator.Spoil(sample);
         Note(fmt::format("{} = {}", what, spoiled.substr(0, kShown)));
         return spoiled;
     }

@@ -3,8 +3,23 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <mutex>
+#include <utility>
+
 namespace quendale {
 namespace {
+
+// A second mute must not take the first one's /dev/null for the stderr to bring back.
+struct Muting {
+    std::mutex guard;
+    int living = 0;
+    int original = -1;
+};
+
+Muting& TheMuting() {
+    static Muting muting;
+    return muting;
+}
 
 void MakeStderr(int descriptor) {
     if (descriptor < 0) return;
@@ -14,12 +29,18 @@ void MakeStderr(int descriptor) {
 
 }  // namespace
 
-MutedStderr::MutedStderr() : original(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
-    if (original >= 0) MakeStderr(open("/dev/null", O_WRONLY | O_CLOEXEC));
+MutedStderr::MutedStderr() {
+    Muting& muting = TheMuting();
+    const std::scoped_lock lock(muting.guard);
+    if (muting.living++ > 0) return;
+    muting.original = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (muting.original >= 0) MakeStderr(open("/dev/null", O_WRONLY | O_CLOEXEC));
 }
 
 MutedStderr::~MutedStderr() {
-    MakeStderr(original);
+    Muting& muting = TheMuting();
+    const std::scoped_lock lock(muting.guard);
+    if (--muting.living == 0) MakeStderr(std::exchange(muting.original, -1));
 }
 
 }  // namespace quendale

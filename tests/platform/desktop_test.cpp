@@ -4,11 +4,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <optional>
+
 #include "platform/crypto.h"
 #include "platform/device_facts.h"
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "platform/keyring_key_storage.h"
+#include "platform/muted_stderr.h"
 #include "platform/url_opener.h"
 #include "support/console_capture.h"
 #include "support/scoped_variable.h"
@@ -78,6 +82,18 @@ TEST(KeyStorage, WithoutAKeyringTheKeyIsInAFileForItsOwnerAlone) {
     EXPECT_EQ(FileKeyStorage(folder / "state").Key(), storage.Key());
     EXPECT_EQ(fs::status(folder / "state/token.key").permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// The window and the sound device are opened side by side, each muting the libraries it calls.
+TEST(MutedStderr, StaysMutedUntilTheLastOfOverlappingMutesEnds) {
+    testing::internal::CaptureStderr();
+    std::optional<MutedStderr> first(std::in_place);
+    std::optional<MutedStderr> second(std::in_place);
+    first.reset();
+    std::fputs("dropped\n", stderr);
+    second.reset();
+    std::fputs("heard\n", stderr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "heard\n");
 }
 
 TEST(UrlOpener, PassesTheAddressAsOneArgumentAndLeavesNoChild) {

@@ -4,16 +4,18 @@
 #include <SDL_image.h>
 #include <SDL_opengl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "engine/sdl/surface.h"
+#include "engine/ui/canvas.h"
 #include "platform/device_facts.h"
 
 namespace quendale {
 namespace {
 
-constexpr int kFirstSize = 64;
+constexpr float kShareOfDesktop = 0.88f;
 constexpr int kIconSize = 128;
 
 int Whole(float pixels) {
@@ -27,10 +29,21 @@ const char* OpenGlText(GLenum name) {
     return getString ? reinterpret_cast<const char*>(getString(name)) : nullptr;
 }
 
+Vec2 SizeThatFitsDesktop() {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return Canvas::kReferenceSize / 2;
+    const float fit = std::min(desktop.w / Canvas::kReferenceSize.x, desktop.h / Canvas::kReferenceSize.y);
+    return Canvas::kReferenceSize * fit * kShareOfDesktop;
+}
+
 }  // namespace
 
-SdlWindow::SdlWindow() : video(SDL_INIT_VIDEO, "There is no display to open a window on") {
-    window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstSize, kFirstSize,
+// Made at its size in the middle, since resizing or moving it afterwards waits on the display server.
+SdlWindow::SdlWindow(std::optional<Vec2> size)
+    : video(SDL_INIT_VIDEO, "There is no display to open a window on") {
+    const Vec2 points = size ? *size : SizeThatFitsDesktop();
+    window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  static_cast<int>(points.x), static_cast<int>(points.y),
                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) ThrowSdlError("The window cannot be opened");
     renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_TARGETTEXTURE));

@@ -18,8 +18,9 @@ struct DeviceFacts;
 // A window, hidden at first, with all it takes to draw frames into it or into picture files.
 class SdlWindow final : public ScreenCapture {
 public:
-    // Throws one line for the player when there is no display.
-    SdlWindow();
+    // Throws one line for the player when there is no display. Without a size, a portrait window that fits
+    // the desktop.
+    explicit SdlWindow(std::optional<Vec2> size);
 
     SDL_Window* Handle() const { return window.get(); }
     Vec2 SizeInPixels() const;

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <future>
 #include <thread>
 #include <utility>
 
 #include "engine/sdl/sdl_audio_device.h"
 #include "engine/sdl/sdl_input.h"
 #include "engine/sdl/sdl_window.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 #include "platform/console.h"
 #include "platform/device_facts.h"
@@ -23,7 +23,6 @@ namespace {
 
 using Duration = std::chrono::duration<double>;
 
-constexpr float kShareOfDesktop = 0.88f;
 constexpr int kLeastWidth = 180;
 constexpr int kLeastHeight = 320;
 constexpr int kUsualRefreshRate = 60;
@@ -50,33 +49,35 @@ void SetHints() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }
 
-// What is thrown says it all, without the display libraries' own complaints.
-std::shared_ptr<SdlWindow> ConnectToDisplay() {
-    const MutedStderr muted;
-    return std::make_shared<SdlWindow>();
+// The parts of SDL read the hints as they start, and the first to start sets up what they all share, so
+// SDL starts here on this thread before any part starts on another.
+SdlSubsystem StartSdl() {
+    SetHints();
+    // A script's background job starts with this signal ignored, and SDL would leave it so.
+    std::signal(SIGINT, SIG_DFL);
+    return SdlSubsystem(SDL_INIT_EVENTS, "SDL cannot start");
 }
 
-Vec2 SizeThatFitsDesktop() {
-    SDL_Rect desktop{};
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return Canvas::kReferenceSize / 2;
-    const float fit = std::min(desktop.w / Canvas::kReferenceSize.x, desktop.h / Canvas::kReferenceSize.y);
-    return Canvas::kReferenceSize * fit * kShareOfDesktop;
+// What is thrown says it all, without the display libraries' own complaints.
+std::shared_ptr<SdlWindow> ConnectToDisplay(std::optional<Vec2> size) {
+    const MutedStderr muted;
+    return std::make_shared<SdlWindow>(size);
 }
 
 }  // namespace
 
-WindowHost::WindowHost(World& world, const WindowSetup& setup) : world(world) {
-    SetHints();
-    // A script's background job starts with this signal ignored, and SDL would leave it so.
-    std::signal(SIGINT, SIG_DFL);
+WindowHost::WindowHost(World& world, const WindowSetup& setup) : world(world), events(StartSdl()) {
     SDL_SetHint(SDL_HINT_APP_NAME, setup.title.c_str());
-    window = ConnectToDisplay();
+    // Looking for a sound device and loading the graphics driver both take a good while, mostly waiting,
+    // so they go side by side.
+    auto sound = std::async(std::launch::async, SdlAudioDevice::Open);
+    window = ConnectToDisplay(setup.size);
     Open(setup);
     if (auto* device = FindService<DeviceFacts>()) window->DescribeGraphics(*device);
 
     Provide<ScreenCapture>(window);
     Provide<Clipboard>(std::make_shared<SdlClipboard>());
-    audio = SdlAudioDevice::Open();
+    audio = sound.get();
     if (audio) Provide<AudioDevice>(audio);
 }
 
@@ -96,13 +97,11 @@ void WindowHost::Run() {
 
 void WindowHost::Open(const WindowSetup& setup) {
     SDL_Window* handle = window->Handle();
-    const Vec2 size = setup.size ? *setup.size : SizeThatFitsDesktop();
-    const int width = static_cast<int>(size.x);
-    const int height = static_cast<int>(size.y);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(handle, &width, &height);
     SDL_SetWindowTitle(handle, setup.title.c_str());
-    SDL_SetWindowSize(handle, width, height);
     SDL_SetWindowMinimumSize(handle, std::min(width, kLeastWidth), std::min(height, kLeastHeight));
-    SDL_SetWindowPosition(handle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     window->SetIcon(setup.icon);
     window->SetVsync(true);
     SDL_ShowWindow(handle);

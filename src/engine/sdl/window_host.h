@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/world.h"
+#include "engine/sdl/sdl_subsystem.h"
 #include "engine/ui/stage.h"
 
 union SDL_Event;
@@ -41,6 +42,7 @@ private:
     void SleepOutFrame(bool drawn) const;
 
     World& world;
+    SdlSubsystem events;
     std::shared_ptr<SdlWindow> window;
     std::shared_ptr<SdlAudioDevice> audio;
     FrameRecorder recorder;

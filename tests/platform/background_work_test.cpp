@@ -21,6 +21,7 @@ TEST(BackgroundWork, ResultsShowOnlyOnceTheyAreCollected) {
     std::array<int, 8> results{};
     BackgroundWork work;
     std::vector<BackgroundWork::Job> jobs;
+    jobs.reserve(results.size());
     for (int& result : results) jobs.push_back(work.Start([&result](std::stop_token) { result = 7; }));
 
     work.Settle(1min);

@@ -115,6 +115,8 @@ public:
     virtual ~Waiting() = default;
     virtual bool Over() const { return true; }
     virtual Phase ResumesIn() const { return Phase::Frame; }
+    // The game time at which a wait on the clock is over.
+    virtual std::optional<double> Due() const { return std::nullopt; }
 
     bool await_ready() const { return false; }
     template <class Promise>
@@ -140,6 +142,7 @@ class Seconds final : public Waiting {
 public:
     explicit Seconds(double seconds);
     bool Over() const override;
+    std::optional<double> Due() const override { return due; }
 
 private:
     double due;

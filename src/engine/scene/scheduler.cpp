@@ -38,4 +38,13 @@ void Scheduler::Resume(Waiting::Phase phase) {
     std::erase_if(strands, [](const auto& strand) { return strand->over; });
 }
 
+std::optional<double> Scheduler::NextDue(double now) const {
+    std::optional<double> earliest;
+    for (const auto& strand : strands) {
+        const std::optional<double> due = strand->over || !strand->wait ? std::nullopt : strand->wait->Due();
+        if (due && *due > now && (!earliest || *due < *earliest)) earliest = due;
+    }
+    return earliest;
+}
+
 }  // namespace quendale

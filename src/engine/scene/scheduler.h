@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/routine.h"
@@ -19,6 +20,8 @@ public:
     // runs it up to its first wait.
     RoutineHandle Start(Routine routine, std::vector<RoutineHandle>& owned);
     void Resume(Waiting::Phase phase);
+    // The earliest game time after `now` at which a routine's wait on the clock is over.
+    std::optional<double> NextDue(double now) const;
 
 private:
     std::vector<std::shared_ptr<detail::Strand>> strands;

@@ -93,6 +93,12 @@ void World::Tick(double realSeconds) {
     TidyUp();
 }
 
+std::optional<double> World::SecondsToNextDue() const {
+    if (nextScene) return 0;
+    const std::optional<double> due = scheduler.NextDue(time.now);
+    return due ? std::optional(*due - time.now) : std::nullopt;
+}
+
 void World::SetPaused(bool isPaused) {
     if (std::exchange(paused, isPaused) != isPaused) NotifyRunning(&Component::OnPause, isPaused);
 }

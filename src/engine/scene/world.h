@@ -76,6 +76,9 @@ public:
     void LoadScene(int index) { nextScene = index; }
     // -1 before the first scene.
     int ActiveScene() const { return activeScene; }
+    // How long after this frame a routine's wait on the clock ends or, at once, a scene is to load. Empty
+    // when nothing is due, and a host keeps its own beat.
+    std::optional<double> SecondsToNextDue() const;
 
     // The parent of the scene's topmost objects. Its rectangle is the display.
     SceneObject& Root() { return *root; }

@@ -29,6 +29,8 @@ constexpr int kUsualRefreshRate = 60;
 // A drawn frame wakes this much early, so that the display's own beat sets the pace.
 constexpr double kVsyncSlack = 0.002;
 constexpr int kMinimisedPollMilliseconds = 100;
+// Waits on the clock that end close together share a frame.
+constexpr double kShortestFrame = 0.002;
 
 class SdlClipboard final : public Clipboard {
 public:
@@ -164,11 +166,15 @@ bool WindowHost::Draw() {
     return true;
 }
 
-// Also after a drawn frame, since not every driver waits for the display.
+// Also after a drawn frame, since not every driver waits for the display. A wait on the clock ends with the
+// frame after it is due, so that frame comes when it is due rather than on the next beat.
 void WindowHost::SleepOutFrame(bool drawn) const {
     SDL_DisplayMode mode{};
     if (drawn) SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window->Handle()), &mode);
-    const double period = 1.0 / std::max(mode.refresh_rate, kUsualRefreshRate) - (drawn ? kVsyncSlack : 0);
+    double period = 1.0 / std::max(mode.refresh_rate, kUsualRefreshRate) - (drawn ? kVsyncSlack : 0);
+    if (const std::optional<double> due = world.SecondsToNextDue()) {
+        period = std::min(period, std::max(*due, kShortestFrame));
+    }
     std::this_thread::sleep_for(Duration(lastTick + period - SystemSteadySeconds()));
 }
 

@@ -23,6 +23,10 @@ protected:
 
     Routine Ask(bool fail) { steps = co_await Answer(fail); }
 
+    static Routine Pause(double seconds) { co_await Seconds(seconds); }
+
+    double NextDue() const { return world->SecondsToNextDue().value_or(-1); }
+
     Routine NoteFrames(RoutineHandle other) {
         co_await EndOfFrame();
         frames.push_back(Time().frame);
@@ -72,6 +76,25 @@ TEST_F(Routines, ARoutineMayEndItselfInAnyWayAndAtAnyStep) {
             EXPECT_EQ(steps, lastStep);
         }
     }
+}
+
+// The host wakes for the earliest wait on the clock, and at once for a scene; a frame's wait keeps its beat.
+TEST_F(Routines, TheWorldSaysWhenTheNextWaitOnTheClockEnds) {
+    owner.StartRoutine(Count());
+    EXPECT_EQ(NextDue(), -1);
+    owner.StartRoutine(Pause(0.5));
+    owner.StartRoutine(Ask(false));
+    owner.StartRoutine(Pause(0.2));
+
+    for (const auto& [frames, due] : {std::pair{6, 0.1}, {12, 0.2}, {30, -1.0}}) {
+        Frames(frames);
+        EXPECT_NEAR(NextDue(), due, 1e-9) << Time().now;
+    }
+    world->AddScene([](SceneObject&) {});
+    world->LoadScene(0);
+    EXPECT_EQ(NextDue(), 0);
+    Frames();
+    EXPECT_EQ(NextDue(), -1);
 }
 
 TEST_F(Routines, ALongFrameAdvancesRealTimeInFullAndGameTimeOnlyALittle) {

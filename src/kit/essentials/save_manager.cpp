@@ -59,6 +59,8 @@ std::optional<SaveNode> SaveManager::LoadSaveIndividualFile(std::string_view sav
     save_file::Read(path, [&](std::string_view text) {
         Json record = ParseBareJson(text);
         if (!record.is_object()) throw RecordError("the record is not an object");
+        // What is on the disk need not be written again until it changes.
+        if (Exists()) Instance()->written.insert_or_assign(std::string(saveId), ConvertToJsonString(record));
         loaded.emplace(std::move(record), path);
     });
     return loaded;
@@ -107,9 +109,9 @@ void SaveManager::SaveAll() {
     for (const Registration& each : std::vector(saveables)) {
         if (!each.life) continue;
         const std::string id = each.saver->SaveId();
-        Contain(id, [&] { save_file::Write(PathOf(id), Note(*each.saver)); });
+        Contain(id, [&] { WriteIfChanged(id, Note(*each.saver)); });
     }
-    Contain(kCombinedId, [this] { save_file::Write(SaveFilePath(), ConvertToJsonString(saveData)); });
+    Contain(kCombinedId, [this] { WriteIfChanged(kCombinedId, ConvertToJsonString(saveData)); });
     SetNextSaveTime();
 }
 
@@ -119,6 +121,15 @@ std::string SaveManager::Note(const ISaveable& saver) {
     std::string text = ConvertToJsonString(record);
     saveData[saver.SaveId()] = std::move(record);
     return text;
+}
+
+// Saves come often, on each payment and each setting, and every write waits for the disk.
+void SaveManager::WriteIfChanged(std::string_view saveId, std::string text) {
+    const auto last = written.find(saveId);
+    // A file may have been set aside since, when a field of it proved misshapen.
+    if (last != written.end() && last->second == text && std::filesystem::exists(PathOf(saveId))) return;
+    save_file::Write(PathOf(saveId), text);
+    written.insert_or_assign(std::string(saveId), std::move(text));
 }
 
 void SaveManager::SetNextSaveTime() {

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,11 +77,14 @@ private:
     void Register(const ISaveable& saver, const Tracked& life);
     // Returns the record's text.
     std::string Note(const ISaveable& saver);
+    // Skips a file whose record is as this manager last wrote it.
+    void WriteIfChanged(std::string_view saveId, std::string text);
     void SetNextSaveTime();
 
     std::vector<Registration> saveables;
     UtcTime nextSaveTime;
     Json saveData = Json::object();
+    std::map<std::string, std::string, std::less<>> written;
 };
 
 }  // namespace quendale

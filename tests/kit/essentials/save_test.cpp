@@ -245,6 +245,16 @@ TEST_F(Saving, ReadsARecordTolerantlyAndSetsAMisshapenOneAsideOnce) {
     EXPECT_THAT(log.Lines(console::Level::Error), ElementsAre(testing::HasSubstr("n is not a list")));
 }
 
+TEST_F(Saving, WritesAnUnchangedRecordAgainOnceItsFileHasBeenSetAside) {
+    AddPurse("purse", 7);
+    Saves().ForceSaveNow();
+    ASSERT_TRUE(SaveManager::LoadSave("purse").value()["coins"]["deeper"].AsBool(true));
+    ASSERT_THAT(Files(), ElementsAre("purse.damaged", "save"));
+
+    Saves().ForceSaveNow();
+    EXPECT_EQ(StoredCoins("purse"), 7);
+}
+
 TEST_F(Saving, ASelfSavingRecordLivesInItsOwnFileUntilItIsCleared) {
     Diary diary = Diary::Load("shelf", "diary");
     EXPECT_EQ(diary.FilePath(), dataFolder / "shelf/diary.dat");

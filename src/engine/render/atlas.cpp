@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/console.h"
+#include "platform/large_blocks.h"
 
 namespace quendale {
 namespace {
@@ -64,7 +65,10 @@ Bitmap RasteriseCorner(int reach, float radius, float outline) {
 }  // namespace
 
 Atlas::Atlas(Rasteriser& rasteriser, Gpu& gpu, std::function<void()> beforeReset)
-    : rasteriser(rasteriser), gpu(gpu), beforeReset(std::move(beforeReset)), packer(gpu.TextureSize()) {}
+    : rasteriser(rasteriser), gpu(gpu), beforeReset(std::move(beforeReset)), packer(gpu.TextureSize()) {
+    // Large pictures are rasterised on threads that come and go, in blocks of megabytes.
+    ReturnLargeBlocksOnRelease();
+}
 
 template <class Key, class Make>
 Stamp Atlas::Cached(std::map<Key, Stamp>& cache, const Key& key, Make make) {

@@ -30,6 +30,8 @@ void WordCompletion::Complete(QDWords& list, int count, DeterministicRandom& gen
     };
 
     const int total = static_cast<int>(candidates.size());
+    // A level keeps its lists for as long as the game runs, so they take no more room than their words.
+    list.reserve(std::max(list.size(), static_cast<std::size_t>(std::min(count, total))));
     int misses = 0;
     while (std::ssize(list) < std::min(count, total)) {
         const Candidate& drawn = candidates[generator.NextInt(total)];

@@ -33,6 +33,7 @@ protected:
 
     std::vector<float> SwitchPositions() {
         std::vector<float> positions;
+        positions.reserve(kSwitches.size());
         for (const char* name : kSwitches)
             positions.push_back(Node(name).object->Require<UIToggleSwitch>().GetAnimatorValue());
         return positions;

@@ -20,7 +20,9 @@ void FrameWhileDraggingOnThirteenByThirteen(benchmark::State& state) {
     game.Wait(2);
 
     const BoardOnScreen board = ReadBoard(game);
-    const auto onDiagonal = [&](int step) { return board.cells.at(step * (kSide + 1)).rect.Centre(); };
+    const auto onDiagonal = [&](int step) {
+        return board.cells.at(static_cast<std::size_t>(step) * (kSide + 1)).rect.Centre();
+    };
     game.Down(onDiagonal(0));
     int frame = 0;
     for ([[maybe_unused]] auto _ : state)

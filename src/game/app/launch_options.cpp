@@ -36,8 +36,9 @@ std::vector<ProgramOption> CommonOptions(LaunchOptions& options) {
              [&](const std::string& value) { return (options.size = ParseSize(value)).has_value(); }}};
 }
 
+// The option is held by reference, so it must outlive the parsing.
 void Declare(CLI::App& parser, const ProgramOption& option) {
-    const auto take = [option](const std::string& value) {
+    const auto take = [&option](const std::string& value) {
         if (option.take(value)) return;
         throw std::runtime_error(
             fmt::format("{} needs {}, not \"{}\"", option.name, option.description, value));
@@ -52,7 +53,8 @@ int RunProgram(const Program& program, int argc, const char* const* argv) {
     LaunchOptions options;
     CLI::App parser(program.description, program.name);
     parser.set_version_flag("--version", fmt::format("{} {}", program.name, ApplicationVersion()));
-    for (const ProgramOption& option : CommonOptions(options)) Declare(parser, option);
+    const std::vector<ProgramOption> common = CommonOptions(options);
+    for (const ProgramOption& option : common) Declare(parser, option);
     for (const ProgramOption& option : program.ownOptions) Declare(parser, option);
 
     try {

@@ -28,6 +28,7 @@ protected:
         const auto& popup = dynamic_cast<UIProgressGameModePopup&>(
             *ScreenManager::Instance().GetPopUpById(POPUPS::GAME_MODE_PROGRESS));
         std::vector<float> stars;
+        stars.reserve(popup.items.size());
         for (const auto& tier : popup.items) stars.push_back(tier->GetFloat("Stars"));
         return stars;
     }
@@ -37,6 +38,7 @@ protected:
         const auto& popup = dynamic_cast<UIProgressCategoryPopup&>(
             *ScreenManager::Instance().GetPopUpById(POPUPS::CATEGORY_PROGRESS));
         std::vector<float> states;
+        states.reserve(popup.items.size());
         for (const auto& tier : popup.items) states.push_back(tier->animator->GetFloat("State"));
         return states;
     }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <ranges>
 #include <utility>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/large_blocks.h"
@@ -44,29 +44,50 @@ float ToQuarters(float pixels) {
     return std::round(pixels * 4) / 4;
 }
 
-// Framed, and with one more pixel beyond the box for its soft edge.
+}  // namespace
+
 Bitmap RasteriseCorner(int reach, float radius, float outline) {
     Bitmap bitmap = Bitmap::Clear(reach + 3, reach + 3);
     const auto coverage = [](float distance) { return Clamp01(0.5f - distance / kFeather); };
+    const auto level = [&](float distance) {
+        const float alpha = coverage(distance) - (outline > 0 ? coverage(distance + outline) : 0);
+        return static_cast<std::uint8_t>(std::lround(alpha * 255));
+    };
     const auto pastCentre = [&](int index) { return index - 0.5f - (reach - radius); };
+
+    // Beside the rounded part the distance is the larger of the two offsets, and as offsets grow with the
+    // index, the level there depends on the larger index alone.
+    std::vector<std::uint8_t> straight(bitmap.width);
+    for (int index = 0; index < bitmap.width; ++index) straight[index] = level(pastCentre(index) - radius);
+
+    // Within the rounded part only a ring about the soft edge needs the exact distance: beyond it the edge
+    // has faded out, and well inside it both edges are solid. The allowance dwarfs rounding.
+    const float fade = kFeather / 2 + 0.0625f;
+    const float outside = (radius + fade) * (radius + fade);
+    const float insideReach = radius - outline - fade;
+    const float inside = insideReach > 0 ? insideReach * insideReach : -1;
+    const std::uint8_t solid = level(-1e6f);
+    int firstRounded = 0;
+    while (firstRounded < bitmap.width && !(pastCentre(firstRounded) > 0)) ++firstRounded;
+
     for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) {
+        Pixel* row = &bitmap.At(0, bitmap.height - 1 - y);
+        const float dy = pastCentre(y);
+        const int rounded = dy > 0 ? firstRounded : bitmap.width;
+        for (int x = 0; x < rounded; ++x) row[x].a = straight[std::max(x, y)];
+        for (int x = rounded; x < bitmap.width; ++x) {
             const float dx = pastCentre(x);
-            const float dy = pastCentre(y);
-            const float distance =
-                (dx > 0 && dy > 0 ? std::sqrt(dx * dx + dy * dy) : std::max(dx, dy)) - radius;
-            const float alpha = coverage(distance) - (outline > 0 ? coverage(distance + outline) : 0);
-            bitmap.At(x, bitmap.height - 1 - y).a = static_cast<std::uint8_t>(std::lround(alpha * 255));
+            const float squared = dx * dx + dy * dy;
+            if (squared >= outside) continue;
+            row[x].a = squared <= inside ? solid : level(std::sqrt(dx * dx + dy * dy) - radius);
         }
     }
     return bitmap;
 }
 
-}  // namespace
-
 Atlas::Atlas(Rasteriser& rasteriser, Gpu& gpu, std::function<void()> beforeReset)
     : rasteriser(rasteriser), gpu(gpu), beforeReset(std::move(beforeReset)), packer(gpu.TextureSize()) {
-    // Large pictures are rasterised on threads that come and go, in blocks of megabytes.
+    // Large pictures are rasterised on another thread, in blocks of megabytes.
     ReturnLargeBlocksOnRelease();
 }
 
@@ -80,14 +101,40 @@ Stamp Atlas::Cached(std::map<Key, Stamp>& cache, const Key& key, Make make) {
 
 void Atlas::BeginFrame(Finish frameFinish) {
     finish = frameFinish;
-    for (auto& [key, bitmap] : pending) {
-        if (bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
-        const Bitmap framed = bitmap.get();
+    std::vector<std::pair<PictureKey, Bitmap>> ready;
+    {
+        const std::scoped_lock lock(mutex);
+        ready.swap(finished);
+    }
+    for (auto& [key, framed] : ready) {
+        pending.erase(key);
         if (pictures.contains(key)) continue;
         const Stamp stamp = StorePicture(key, framed);
         pictures[key] = stamp;
     }
-    std::erase_if(pending, [](const auto& entry) { return !entry.second.valid(); });
+}
+
+void Atlas::Request(const PictureKey& key) {
+    if (!pending.insert(key).second) return;
+    {
+        const std::scoped_lock lock(mutex);
+        requests.push_back(key);
+    }
+    wake.notify_one();
+    if (!worker.joinable()) worker = std::jthread([this](std::stop_token stop) { Work(stop); });
+}
+
+void Atlas::Work(std::stop_token stop) {
+    std::unique_lock lock(mutex);
+    // Once the atlas ends, requests still waiting are dropped.
+    while (wake.wait(lock, stop, [&] { return !requests.empty(); }) && !stop.stop_requested()) {
+        const PictureKey key = requests.front();
+        requests.pop_front();
+        lock.unlock();
+        Bitmap framed = RasteriseFramed(rasteriser, key);
+        lock.lock();
+        finished.emplace_back(key, std::move(framed));
+    }
 }
 
 Stamp Atlas::Solid() {
@@ -110,8 +157,7 @@ Stamp Atlas::Picture(Sprite sprite, float pixels, Frame frame) {
     if (finish == Finish::Final || key.size <= kQuickSize || pictures.contains(key)) return SharpPicture(key);
 
     const Stamp standIn = StandIn(key);
-    if (!pending.contains(key))
-        pending[key] = std::async(std::launch::async, RasteriseFramed, std::ref(rasteriser), key);
+    Request(key);
     return standIn;
 }
 

@@ -1,10 +1,17 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <functional>
-#include <future>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <stop_token>
+#include <thread>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/render/backend.h"
 #include "engine/render/shelf_packer.h"
@@ -61,6 +68,10 @@ private:
         auto operator<=>(const PictureKey&) const = default;
     };
 
+    // Queues a large picture for the worker, once until it is taken in.
+    void Request(const PictureKey& key);
+    void Work(std::stop_token stop);
+
     static Bitmap RasteriseFramed(Rasteriser& rasteriser, PictureKey key);
     Stamp StorePicture(const PictureKey& key, const Bitmap& framed);
     Stamp SharpPicture(const PictureKey& key);
@@ -80,7 +91,21 @@ private:
     std::map<PictureKey, Stamp> pictures;
     std::map<std::tuple<int, float, float>, Stamp> corners;
     Finish finish = Finish::Final;
-    std::map<PictureKey, std::future<Bitmap>> pending;
+    // Requested and not yet taken in; only the frame's thread touches it.
+    std::set<PictureKey> pending;
+
+    // Shared with the worker, which rasterises the requests one at a time in the order they came.
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::deque<PictureKey> requests;
+    std::vector<std::pair<PictureKey, Bitmap>> finished;
+    // Last, so that it ends before what it touches: the picture in hand is finished, as a rasteriser cannot
+    // be interrupted.
+    std::jthread worker;
 };
+
+// The upper-right corner of a rounded box whose edges lie `reach` pixels from its middle, framed, and with
+// one more pixel beyond the box for its soft edge. `radius` and `outline` are in pixels.
+Bitmap RasteriseCorner(int reach, float radius, float outline);
 
 }  // namespace quendale

@@ -72,7 +72,12 @@ WindowHost::WindowHost(World& world, const WindowSetup& setup) : world(world), e
     SDL_SetHint(SDL_HINT_APP_NAME, setup.title.c_str());
     // Looking for a sound device and loading the graphics driver both take a good while, mostly waiting,
     // so they go side by side.
-    auto sound = std::async(std::launch::async, SdlAudioDevice::Open);
+    auto sound = std::async(std::launch::async, [] {
+        std::shared_ptr<SdlAudioDevice> device = SdlAudioDevice::Open();
+        // SDL keeps a thread's error text until it hears that the thread is done with SDL.
+        SDL_TLSCleanup();
+        return device;
+    });
     window = ConnectToDisplay(setup.size);
     Open(setup);
     if (auto* device = FindService<DeviceFacts>()) window->DescribeGraphics(*device);

@@ -150,12 +150,7 @@ TEST_F(SecretMessages, AStoredMessageIsPlayedAfterAChangeOfLanguage) {
     WaitForPopup("");
 
     Enter("backButton", "MAIN");
-    Enter("messageButton", "MESSAGE");
-    Enter("draftsButton", "MESSAGE_DRAFTS");
-    EXPECT_EQ(TextOf("dateText"), "07 / März / 2026");
-    Tap("UIMessageItem/messageButton");
-    SolveBoard(Game(), {"QUICK", "FOX"});
-    WaitForScreen("MESSAGE_DRAFTS");
+    PlayFirstDraft("07 / März / 2026", {"QUICK", "FOX"});
 }
 
 TEST_F(SecretMessages, TheHiddenTestTextLaunchesASpaceshipThatIsInNobodysWay) {

@@ -84,12 +84,7 @@ TEST_F(SettingsJourney, EveryChangeIsReportedAndOutlivesARestart) {
 
     // A message kept from before the change plays on, with its date in the new language.
     LeaveSettings();
-    Enter("messageButton", "MESSAGE");
-    Enter("draftsButton", "MESSAGE_DRAFTS");
-    EXPECT_EQ(TextOf("dateText"), "07 / März / 2026");
-    Tap("UIMessageItem/messageButton");
-    SolveBoard(Game(), {"QUICK", "FOX"});
-    WaitForScreen("MESSAGE_DRAFTS");
+    PlayFirstDraft("07 / März / 2026", {"QUICK", "FOX"});
 }
 
 TEST_F(SettingsJourney, TheFirstStartStoresTheLanguageOfTheDevice) {

@@ -214,6 +214,15 @@ void GameTest::Enter(std::string_view button, std::string_view screen) {
     WaitForScreen(screen);
 }
 
+void GameTest::PlayFirstDraft(std::string_view shownDate, const std::vector<std::string>& words) {
+    Enter("messageButton", "MESSAGE");
+    Enter("draftsButton", "MESSAGE_DRAFTS");
+    EXPECT_EQ(TextOf("dateText"), shownDate);
+    Tap("UIMessageItem/messageButton");
+    SolveBoard(Game(), words);
+    WaitForScreen("MESSAGE_DRAFTS");
+}
+
 void GameTest::Win() {
     SolveBoard(Game());
     WaitForPopup("FINISH");

@@ -97,6 +97,8 @@ protected:
     void Enter(std::string_view button, std::string_view screen);
     // Solves the board and waits for the finish popup. Single moves are in board_moves.h.
     void Win();
+    // From the title: plays the first saved message, after checking the date that its row shows.
+    void PlayFirstDraft(std::string_view shownDate, const std::vector<std::string>& words);
     // Positions are pixels from the top left.
     void TapAt(Vec2 position) { Game().Tap(position); }
     // Lifts the finger while it still moves, so a list flies on.

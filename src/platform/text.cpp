@@ -28,10 +28,16 @@ std::optional<Number> ParseExactly(std::string_view text, Base... base) {
     return value;
 }
 
+std::string_view TrimmedView(std::string_view text, std::string_view unwanted) {
+    const std::size_t first = text.find_first_not_of(unwanted);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(unwanted) - first + 1);
+}
+
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
-    std::string digits = Trim(text);
-    if (digits.starts_with('+') && !digits.starts_with("+-")) digits.erase(0, 1);
+    std::string_view digits = TrimmedView(text, kAsciiWhitespace);
+    if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
     return ParseExactly<Number>(digits);
 }
 
@@ -53,9 +59,7 @@ std::vector<std::string> Split(std::string_view text, char separator, EmptyPiece
 }
 
 std::string Trim(std::string_view text, std::string_view unwanted) {
-    const std::size_t first = text.find_first_not_of(unwanted);
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(unwanted) - first + 1));
+    return std::string(TrimmedView(text, unwanted));
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {

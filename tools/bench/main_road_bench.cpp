@@ -35,7 +35,9 @@ public:
     explicit FrameMeter(Driver& game) {
         game.OnFrameBegins.Subscribe(*this, [this] { began = ThreadMilliseconds(); });
         game.OnFrameEnded.Subscribe(*this, [this](const DrawList* picture) {
-            if (picture) batcher.Draw(*picture, Finish::Prompt);
+            // As the window does, a frame is drawn again until it is whole and sharp.
+            if (picture) shown = picture;
+            if (shown && (picture || batcher.AwaitsPictures())) batcher.Draw(*shown, Finish::Prompt);
             worst = std::max(worst, ThreadMilliseconds() - began);
         });
     }
@@ -47,6 +49,7 @@ private:
     SdlRasteriser rasteriser;
     IdleGpu gpu;
     Batcher batcher{rasteriser, gpu};
+    const DrawList* shown = nullptr;
     double began = 0;
     double worst = 0;
 };

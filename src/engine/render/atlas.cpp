@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/clocks.h"
 #include "platform/console.h"
 #include "platform/large_blocks.h"
 
@@ -20,6 +21,9 @@ constexpr float kOversampling = 1.5f;
 constexpr float kOversamplingLimit = 128;
 // A picture of this size takes a fraction of a millisecond.
 constexpr int kQuickSize = 90;
+// Of a frame's time, what a prompt frame may spend on new shapes: the rest of the frame is left its share of
+// the usual 16 ms.
+constexpr double kMakingSeconds = 0.003;
 
 constexpr Rect kUnitSquare{{0, 0}, {1, 1}};
 // Filtering fades an edge out over this much of a clear frame.
@@ -91,16 +95,28 @@ Atlas::Atlas(Rasteriser& rasteriser, Gpu& gpu, std::function<void()> beforeReset
     ReturnLargeBlocksOnRelease();
 }
 
+bool Atlas::MayMake() {
+    if (finish == Finish::Final || startedAfresh || making < kMakingSeconds) return true;
+    putOff = true;
+    return false;
+}
+
 template <class Key, class Make>
 Stamp Atlas::Cached(std::map<Key, Stamp>& cache, const Key& key, Make make) {
     if (const auto found = cache.find(key); found != cache.end()) return found->second;
+    if (!MayMake()) return {};
+    const double start = SystemSteadySeconds();
     // Making it may clear the cache.
     const Stamp stamp = make();
+    making += SystemSteadySeconds() - start;
     return cache[key] = stamp;
 }
 
 void Atlas::BeginFrame(Finish frameFinish) {
     finish = frameFinish;
+    making = 0;
+    putOff = false;
+    startedAfresh = false;
     std::vector<std::pair<PictureKey, Bitmap>> ready;
     {
         const std::scoped_lock lock(mutex);
@@ -204,6 +220,7 @@ Stamp Atlas::Store(const Bitmap& framed, const Rect& area, float margin) {
     auto place = packer.Allot(framed.width, framed.height);
     if (!place) {
         beforeReset();
+        startedAfresh = true;
         packer.Clear();
         solid.reset();
         letters.clear();

@@ -30,7 +30,8 @@ enum class Finish {
     // Every shape is as sharp as it gets.
     Final,
     // The frame does not wait for a large picture: that is rasterised on another thread, and meanwhile a
-    // coarser one stands in.
+    // coarser one stands in. Nor does it spend more than a share of its time on shapes that are new: once
+    // that is spent, the rest are put off to the frames after it.
     Prompt,
 };
 
@@ -47,7 +48,12 @@ public:
 
     // Takes in the pictures that have become ready.
     void BeginFrame(Finish frameFinish);
-    bool AwaitsPictures() const { return !pending.empty(); }
+    // Whether drawing the same frame again would give a sharper or a whole picture.
+    bool AwaitsPictures() const { return !pending.empty() || PutOff(); }
+    // Some shape of this frame was put off to the next, which leaves the frame unfit to be shown. Each
+    // frame makes at least one shape, and one that had to start the atlas afresh makes them all, so a
+    // frame drawn again and again comes out whole.
+    bool PutOff() const { return putOff; }
 
     // Opaque white all over.
     Stamp Solid();
@@ -90,7 +96,14 @@ private:
     std::map<std::tuple<char32_t, int, Font>, Stamp> letters;
     std::map<PictureKey, Stamp> pictures;
     std::map<std::tuple<int, float, float>, Stamp> corners;
+    // Whether a shape that is not at hand may be made now, in a frame that has already made some.
+    bool MayMake();
+
     Finish finish = Finish::Final;
+    // Spent this frame on making shapes, in seconds.
+    double making = 0;
+    bool putOff = false;
+    bool startedAfresh = false;
     // Requested and not yet taken in; only the frame's thread touches it.
     std::set<PictureKey> pending;
 

@@ -71,6 +71,8 @@ int Batcher::Draw(const DrawList& frame, Finish finish) {
     mesh.Begin(frame.size.y);
     atlas.BeginFrame(finish);
     for (const DrawItem& item : frame.items) {
+        // The frame will not be shown.
+        if (atlas.PutOff()) break;
         if (!item.transform.Inverse()) continue;
         const Brush brush{ToPixel(item.color), item.clip};
         std::visit([&](const auto& shape) { Add(shape, item.transform, brush); }, item.shape);

@@ -16,8 +16,10 @@ public:
 
     // Returns the number of draw calls: one, and one more whenever the atlas ran full.
     int Draw(const DrawList& frame, Finish finish = Finish::Final);
-    // Whether drawing the same frame again may soon give a sharper picture.
+    // Whether drawing the same frame again may soon give a sharper or a whole picture.
     bool AwaitsPictures() const { return atlas.AwaitsPictures(); }
+    // Whether the last frame drawn holds all its shapes, and may be shown.
+    bool Whole() const { return !atlas.PutOff(); }
 
 private:
     void Add(const GlyphShape& glyph, const Affine& transform, const Brush& brush);

@@ -50,12 +50,15 @@ const SdlFontMetrics::Glyph& SdlFontMetrics::Measure(Font font, char32_t letter)
 // the new one, so the pair is measured as a text.
 int SdlFontMetrics::MeasureKerning(Font font, char32_t left, char32_t right) {
     if (!HasGlyph(font, left) || !HasGlyph(font, right)) return 0;
-    const auto reachFromPen = [&](const std::u32string& text) {
-        int width = 0;
-        TTF_SizeUTF8(faces.Find(font, kMeasuringSize), utf8::Encode(text).c_str(), &width, nullptr);
-        return width - Measure(font, text.front()).overhang;
-    };
-    return reachFromPen({left, right}) - reachFromPen({right}) - Measure(font, left).advance;
+    Glyph& alone = glyphs.at({font, right});
+    if (!alone.reach) alone.reach = ReachOf(font, {right});
+    return ReachOf(font, {left, right}) - *alone.reach - Measure(font, left).advance;
+}
+
+int SdlFontMetrics::ReachOf(Font font, const std::u32string& text) {
+    int width = 0;
+    TTF_SizeUTF8(faces.Find(font, kMeasuringSize), utf8::Encode(text).c_str(), &width, nullptr);
+    return width - Measure(font, text.front()).overhang;
 }
 
 }  // namespace quendale

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -24,10 +26,14 @@ private:
         int advance = 0;
         // How far the outline reaches to the left of the pen.
         int overhang = 0;
+        // From the pen to the right end of the letter set alone; measured when a pair first needs it.
+        std::optional<int> reach;
     };
 
     const Glyph& Measure(Font font, char32_t letter);
     int MeasureKerning(Font font, char32_t left, char32_t right);
+    // From the pen to the right end of the set text.
+    int ReachOf(Font font, const std::u32string& text);
 
     FontFaces faces;
     std::map<std::pair<Font, char32_t>, Glyph> glyphs;

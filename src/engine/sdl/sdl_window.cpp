@@ -79,9 +79,11 @@ void SdlWindow::DescribeGraphics(DeviceFacts& device) const {
     if (const char* vendor = OpenGlText(GL_VENDOR)) device.graphicsVendor = vendor;
 }
 
-void SdlWindow::Present(const DrawList& frame) {
+bool SdlWindow::Present(const DrawList& frame) {
     batcher->Draw(frame, Finish::Prompt);
+    if (!batcher->Whole()) return false;
     SDL_RenderPresent(renderer.get());
+    return true;
 }
 
 int SdlWindow::SavePng(const DrawList& frame, const Rect& region, const std::filesystem::path& file) {

@@ -29,8 +29,9 @@ public:
     // Fills in the graphics device's name and vendor, as far as the renderer knows them.
     void DescribeGraphics(DeviceFacts& device) const;
 
-    void Present(const DrawList& frame);
-    // Whether the latest frame showed coarse stand-ins, and should be presented again.
+    // Shows the frame unless some of its shapes were put off, and says whether it did.
+    bool Present(const DrawList& frame);
+    // Whether the latest frame showed coarse stand-ins or was not shown, and should be drawn again.
     bool AwaitsPictures() const { return batcher->AwaitsPictures(); }
     int SavePng(const DrawList& frame, const Rect& region, const std::filesystem::path& file) override;
     // Makes the atlas anew, after the graphics device has lost it.

@@ -167,8 +167,7 @@ void WindowHost::Advance() {
 bool WindowHost::Draw() {
     const bool changed = recorder.Record();
     if (!std::exchange(exposed, false) && !changed && !window->AwaitsPictures()) return false;
-    window->Present(recorder.Frame());
-    return true;
+    return window->Present(recorder.Frame());
 }
 
 // Also after a drawn frame, since not every driver waits for the display. A wait on the clock ends with the

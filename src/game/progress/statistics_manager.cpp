@@ -32,6 +32,9 @@ void StatisticsManager::Init() {
     _SessionData = {};
     _SessionData.Initialize(LevelData());
     loaded = true;
+    // Made now, while the splash shows, rather than by the first score: finding that it is missing takes a
+    // search of the whole scene, which that frame would feel.
+    ServiceManager::Instance();
 }
 
 void StatisticsManager::LogGameInfo(std::string boardID, std::string categoryID, int timeMilliseconds,

@@ -10,6 +10,7 @@ namespace quendale {
 AssetTable::AssetTable(const TextAsset& asset, int leastWidth) : name(asset.name), width(leastWidth) {
     std::vector<CSVRow> all = CSVReader::Read(asset.text);
     for (const CSVRow& row : all) width = std::max(width, static_cast<int>(row.cells.size()));
+    rows.reserve(all.size());
     for (CSVRow& row : all) {
         if (std::ssize(row.cells) == width) {
             rows.push_back(std::move(row));

@@ -151,9 +151,11 @@ QDWords LoadWords(const TextAsset& asset) {
     QDWords words;
     for (const CSVRow& row : table.Rows()) {
         auto word = std::make_shared<QDWord>(row.cells[0].Text());
+        const std::string category = row.cells[1].Text();
+        word->ReserveLanguages(static_cast<std::size_t>(table.Width() - 2) / 2);
         // Each language has a column of notes after its own, and the row has one at its end.
         for (int column = 2; column + 2 < table.Width(); column += 2) {
-            word->AddNameEntry(row.cells[1].Text(), row.cells[column].Text(), row.cells[column].header);
+            word->AddNameEntry(category, row.cells[column].Text(), row.cells[column].header);
         }
         words.push_back(std::move(word));
     }

@@ -1,5 +1,6 @@
 #include "game/puzzle/qd_word.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quendale {
@@ -10,12 +11,17 @@ void QDWord::AddNameEntry(std::string categoryID, std::string text, std::string 
 }
 
 void QDWord::AddWord(std::string text, std::string language) {
-    word.insert_or_assign(std::move(language), std::move(text));
+    const auto found = std::ranges::find(word, language, &std::pair<std::string, std::string>::first);
+    if (found != word.end()) {
+        found->second = std::move(text);
+    } else {
+        word.emplace_back(std::move(language), std::move(text));
+    }
 }
 
 const std::string& QDWord::GetWord(std::string_view language) const {
     static const std::string none;
-    const auto found = word.find(language);
+    const auto found = std::ranges::find(word, language, &std::pair<std::string, std::string>::first);
     return found == word.end() ? none : found->second;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/puzzle/word_language.h"
@@ -13,6 +14,9 @@ namespace quendale {
 class QDWord {
 public:
     explicit QDWord(std::string id) : ID(std::move(id)) {}
+
+    // Makes room for texts in this many languages at once.
+    void ReserveLanguages(std::size_t count) { word.reserve(count); }
 
     void AddNameEntry(std::string categoryID, std::string text, std::string language);
     void AddWord(std::string text, std::string language);
@@ -27,7 +31,8 @@ public:
     std::string CategoryID;
 
 private:
-    ByLanguage<std::string> word;
+    // A handful of languages: a short list is quicker to fill and to search than a tree.
+    std::vector<std::pair<std::string, std::string>> word;
 };
 
 using QDWords = std::vector<std::shared_ptr<const QDWord>>;

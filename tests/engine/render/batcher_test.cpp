@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
+#include <utility>
 
 namespace quendale {
 namespace {
@@ -14,6 +16,7 @@ class BlockRasteriser final : public Rasteriser {
 public:
     Letter RasteriseLetter(Font, char32_t letter, int size) override {
         ++letters;
+        std::this_thread::sleep_for(letterTime);
         return {Block(size, size, static_cast<std::uint8_t>(letter))};
     }
     Bitmap RasterisePicture(const std::filesystem::path&, int width, int height) override {
@@ -23,6 +26,7 @@ public:
 
     int letters = 0;
     int widestInFrame = 0;
+    std::chrono::microseconds letterTime{0};
 
 private:
     static Bitmap Block(int width, int height, std::uint8_t grey) {
@@ -130,6 +134,47 @@ TEST_F(Batching, ShowsACoarsePictureAtOnceAndTheSharpOneWhenItIsReady) {
     while (batcher.AwaitsPictures()) Draw({picture}, Finish::Prompt);
     EXPECT_GE(texelsAcross(), 350);
     EXPECT_LT(rasteriser.widestInFrame, 100);
+}
+
+// A prompt frame spends a few milliseconds on new shapes and puts the rest off; it is not fit to be shown
+// until it comes out whole, and one that fills the atlas makes everything at once, so that it ends.
+TEST_F(Batching, PutsOffWhatAPromptFrameHasNoTimeForUntilTheFrameIsWhole) {
+    rasteriser.letterTime = std::chrono::milliseconds(2);
+    const auto letters = [](int count, float size) {
+        std::vector<DrawItem> items;
+        std::vector<int> greys;
+        for (char32_t letter = 1; letter <= static_cast<char32_t>(count); ++letter) {
+            items.push_back(Letter(letter, size));
+            greys.insert(greys.end(), 2, static_cast<int>(letter));
+        }
+        return std::pair(items, greys);
+    };
+
+    const auto [few, fewGreys] = letters(8, 20);
+    int frames = 0;
+    for (int made = 0; frames < 20; ++frames) {
+        Draw(few, Finish::Prompt);
+        EXPECT_GE(rasteriser.letters - made, 1);
+        EXPECT_LE(rasteriser.letters - made, 2);
+        made = rasteriser.letters;
+        if (batcher.Whole()) break;
+        EXPECT_TRUE(batcher.AwaitsPictures());
+    }
+    EXPECT_TRUE(batcher.Whole());
+    EXPECT_GE(frames, 3);
+    EXPECT_EQ(gpu.greys, fewGreys);
+    EXPECT_FALSE(batcher.AwaitsPictures());
+
+    // More than the atlas holds at once.
+    const auto [many, manyGreys] = letters(40, 100);
+    for (frames = 0; frames < 60 && (frames == 0 || !batcher.Whole()); ++frames) Draw(many, Finish::Prompt);
+    EXPECT_TRUE(batcher.Whole());
+    EXPECT_EQ(gpu.greys, manyGreys);
+
+    const int before = rasteriser.letters;
+    Draw(letters(4, 300).first);
+    EXPECT_TRUE(batcher.Whole());
+    EXPECT_EQ(rasteriser.letters - before, 4);
 }
 
 TEST_F(Batching, SkipsShapesWithoutAFiniteArea) {

@@ -45,7 +45,8 @@ decltype(CSVCell::value) ReadValue(std::string_view cell) {
     std::erase(text, '\\');
     // A number starts with one of these once its spaces are gone, and most cells are words.
     const std::size_t first = text.find_first_not_of(kAsciiWhitespace);
-    if (first == std::string::npos || std::string_view("0123456789+-.").find(text[first]) == std::string_view::npos)
+    if (first == std::string::npos ||
+        std::string_view("0123456789+-.").find(text[first]) == std::string_view::npos)
         return text;
     if (const auto integer = ParseInt(text)) return *integer;
     if (const auto number = ParseFloat(text)) return *number;
@@ -106,7 +107,8 @@ std::vector<CSVRow> CSVReader::Read(std::string_view text) {
         row.cells.reserve(columns);
         // Places grow by at most one a column, so a new one is always the next.
         for (std::size_t column = 0; column < columns; ++column) {
-            if (places[column] == row.cells.size()) row.cells.push_back({.header = std::string(headers[column])});
+            if (places[column] == row.cells.size())
+                row.cells.push_back({.header = std::string(headers[column])});
             row.cells[places[column]].value = ReadValue(cells[column]);
         }
     }

@@ -23,7 +23,7 @@ constexpr float kOversamplingLimit = 128;
 constexpr int kQuickSize = 90;
 // Of a frame's time, what a prompt frame may spend on new shapes: the rest of the frame is left its share of
 // the usual 16 ms.
-constexpr double kMakingSeconds = 0.003;
+constexpr double kMakingSeconds = 0.002;
 
 constexpr Rect kUnitSquare{{0, 0}, {1, 1}};
 // Filtering fades an edge out over this much of a clear frame.

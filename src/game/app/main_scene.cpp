@@ -31,6 +31,8 @@ void AddSaving(SceneObject& scene) {
 void AddController(SceneObject& scene) {
     Controller& controller = scene.AddChildWith<Controller>();
     controller._data = QDData::FromResources();
+    // While the splash waits, before the start-up loads the level data.
+    controller._data->ReadWordsAhead();
     Provide<QDData>(controller._data);
 }
 

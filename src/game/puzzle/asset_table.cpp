@@ -1,5 +1,7 @@
 #include "game/puzzle/asset_table.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -7,7 +9,8 @@
 
 namespace quendale {
 
-AssetTable::AssetTable(const TextAsset& asset, int leastWidth) : name(asset.name), width(leastWidth) {
+AssetTable::AssetTable(const TextAsset& asset, int leastWidth, Complaints* gathered)
+    : name(asset.name), gathered(gathered), width(leastWidth) {
     std::vector<CSVRow> all = CSVReader::Read(asset.text);
     for (const CSVRow& row : all) width = std::max(width, static_cast<int>(row.cells.size()));
     rows.reserve(all.size());
@@ -21,7 +24,12 @@ AssetTable::AssetTable(const TextAsset& asset, int leastWidth) : name(asset.name
 }
 
 void AssetTable::Reject(const CSVRow& row, std::string_view reason) const {
-    console::Error("{}:{}: row skipped, {}", name, row.line, reason);
+    std::string complaint = fmt::format("{}:{}: row skipped, {}", name, row.line, reason);
+    if (gathered) {
+        gathered->push_back(std::move(complaint));
+    } else {
+        console::Error("{}", complaint);
+    }
 }
 
 }  // namespace quendale

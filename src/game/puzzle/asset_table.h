@@ -14,20 +14,25 @@ struct TextAsset {
     std::string text;
 };
 
+// Why rows were skipped, gathered for the log by a table that is read on another thread.
+using Complaints = std::vector<std::string>;
+
 // The complete rows of a comma-separated asset. A row shorter than the others is rejected.
 class AssetTable {
 public:
-    AssetTable(const TextAsset& asset, int leastWidth);
+    // Without `gathered`, complaints go straight to the log.
+    AssetTable(const TextAsset& asset, int leastWidth, Complaints* gathered = nullptr);
 
     // Each has `Width` cells.
     const std::vector<CSVRow>& Rows() const { return rows; }
     int Width() const { return width; }
 
-    // Logs that the row is skipped, and why.
+    // Says that the row is skipped, and why.
     void Reject(const CSVRow& row, std::string_view reason) const;
 
 private:
     std::string name;
+    Complaints* gathered;
     std::vector<CSVRow> rows;
     int width;
 };

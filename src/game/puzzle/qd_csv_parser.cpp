@@ -146,8 +146,8 @@ std::vector<std::shared_ptr<QDCategory>> LoadCategories(const TextAsset& asset) 
     return categories;
 }
 
-QDWords LoadWords(const TextAsset& asset) {
-    const AssetTable table(asset, 3);
+QDWords LoadWords(const TextAsset& asset, Complaints* gathered) {
+    const AssetTable table(asset, 3, gathered);
     QDWords words;
     for (const CSVRow& row : table.Rows()) {
         auto word = std::make_shared<QDWord>(row.cells[0].Text());

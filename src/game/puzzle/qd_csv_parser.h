@@ -15,7 +15,8 @@ namespace quendale::QDCSVParser {
 // Also replaces the table of languages.
 ByLanguage<std::string> LoadCharacterList(const TextAsset& asset);
 std::vector<std::shared_ptr<QDCategory>> LoadCategories(const TextAsset& asset);
-QDWords LoadWords(const TextAsset& asset);
+// Touches nothing shared, so it may run on another thread when it is given somewhere to gather complaints.
+QDWords LoadWords(const TextAsset& asset, Complaints* gathered = nullptr);
 // The IDs and indexes are provisional: building a chunk renumbers its levels.
 QDCampaignLevels LoadCampaign(const TextAsset& asset);
 std::unordered_map<std::string, float> LoadLevelTimes(const TextAsset& asset);

@@ -59,8 +59,27 @@ void QDData::LoadCategories() {
     Load(categories, QDCSVParser::LoadCategories, categoriesCSVFile, "Categories");
 }
 
+void QDData::ReadWordsAhead() {
+    if (!wordsCSVFile) return;
+    auto read = std::make_shared<WordsRead>();
+    wordsAheadJob = World::Current().Background().Start([read, asset = *wordsCSVFile](std::stop_token) {
+        read->words = QDCSVParser::LoadWords(asset, &read->complaints);
+    });
+    wordsAhead = std::move(read);
+}
+
 void QDData::LoadWords() {
-    Load(words, QDCSVParser::LoadWords, wordsCSVFile, "words");
+    if (wordsAhead && wordsAheadJob.Finished()) {
+        for (const std::string& complaint : wordsAhead->complaints) console::Error("{}", complaint);
+        words = std::move(wordsAhead->words);
+    } else {
+        Load(
+            words, +[](const TextAsset& asset) { return QDCSVParser::LoadWords(asset); }, wordsCSVFile,
+            "words");
+    }
+    // What was read ahead serves one load.
+    wordsAhead.reset();
+    wordsAheadJob = {};
     wordsByID.clear();
     for (const auto& word : words) wordsByID.try_emplace(word->ID, word);
 }

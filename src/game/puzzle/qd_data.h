@@ -10,6 +10,7 @@
 
 #include "game/puzzle/qd_campaign_chunk.h"
 #include "game/puzzle/qd_csv_parser.h"
+#include "platform/background_work.h"
 
 namespace quendale {
 
@@ -41,6 +42,9 @@ public:
     // A store that refers to the tables in the assets' folder "data". Nothing is loaded yet.
     static std::shared_ptr<QDData> FromResources();
 
+    // Starts reading the word table, the largest, on another thread. `LoadInfo` takes what was read if that
+    // has finished by then, and else reads the table itself.
+    void ReadWordsAhead();
     void LoadInfo();
     void ProcessData();
     // Despite its name it only loads the categories' pictures. Processing drops the empty ones.
@@ -106,6 +110,13 @@ private:
     std::unordered_map<std::string, float> levelTimes;
     // The chunks take their categories from this order, round and round.
     std::vector<std::string> campaignCategories;
+
+    struct WordsRead {
+        QDWords words;
+        Complaints complaints;
+    };
+    std::shared_ptr<WordsRead> wordsAhead;
+    BackgroundWork::Job wordsAheadJob;
 };
 
 // The running game's store, which its owner hands to the world with `Provide<QDData>`.

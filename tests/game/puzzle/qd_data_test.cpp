@@ -59,7 +59,10 @@ TEST_F(SmallLevelData, LinksWordsToCategoriesAndDropsEmptyCategories) {
     EXPECT_THAT(Texts(data.GetCategory("2")->GetWords(), "de"), ElementsAre("EI", "7"));
 }
 
-TEST_F(SmallLevelData, SkipsMalformedRowsAndSaysWhereTheyAre) {
+// The word table is read either at once or ahead, on another thread, with the same outcome.
+class MalformedLevelData : public SmallLevelData, public testing::WithParamInterface<bool> {};
+
+TEST_P(MalformedLevelData, SkipsMalformedRowsAndSaysWhereTheyAre) {
     data.charactersCSVFile->text += "en,Again,XYZ\nfr,Français\n";
     data.categoriesCSVFile->text += "1,#00FF00,Again,Wieder,\n5,#000000\n";
     data.wordsCSVFile->text += "\nshort,1,ANT\n";
@@ -68,6 +71,13 @@ TEST_F(SmallLevelData, SkipsMalformedRowsAndSaysWhereTheyAre) {
         "1,1,cat\n2,1,cat,cat,big,1,40,70\n3,1,cat,cat,6,1,fast,70\n3-,-1,,,7,2-4,-1,-1\n9-3,-1,,,7,2-4,-1,-"
         "1\n"
         "3-8,-1,,,7,4-4,-1,-1\n0-2000000000,-1,,,7,2-4,-1,-1\n4,1,cat,cat,6,1,40,70\n");
+    if (GetParam()) {
+        data.ReadWordsAhead();
+        Frames();
+        EXPECT_THAT(log.Lines(console::Level::Error), IsEmpty());
+        // Only what was read ahead can bring the words now.
+        data.wordsCSVFile->text.clear();
+    }
     Load();
 
     std::vector<std::string> places;
@@ -83,7 +93,9 @@ TEST_F(SmallLevelData, SkipsMalformedRowsAndSaysWhereTheyAre) {
     EXPECT_EQ(data.GetCategory("1")->GetName("en"), "Pets, tame");
     EXPECT_EQ(data.GetLevelPool().size(), 1);
     EXPECT_EQ(data.GetLevelTime("0_0", 0), 41.2f);
+    EXPECT_THAT(Texts(data.GetCategory("1")->GetWords(), "de"), ElementsAre("KATZE", "HUND", "KUH"));
 }
+INSTANTIATE_TEST_SUITE_P(ReadAtOnceOrAhead, MalformedLevelData, testing::Bool());
 
 TEST_F(SmallLevelData, GoesOnWithoutAnAsset) {
     data.wordsCSVFile.reset();

@@ -14,6 +14,7 @@ public:
     using CampaignTest::Launch;
     using CampaignTest::log;
     using CampaignTest::OpenMap;
+    using CampaignTest::Quit;
     using CampaignTest::Start;
     using CampaignTest::StartLevel;
     using CampaignTest::Tap;

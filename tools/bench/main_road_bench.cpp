@@ -66,12 +66,17 @@ void WinLevel(BenchGame& game) {
     }
 }
 
-// Each counter is the dearest frame of one stretch of a run, in milliseconds.
+// Each counter is the dearest frame of one stretch of a run, in milliseconds. A new player starts with no
+// files; one with levels solved has played before, and so has every manager's file.
 void MainRoad(benchmark::State& state) {
     const int solved = static_cast<int>(state.range(0));
     for ([[maybe_unused]] auto _ : state) {
         BenchGame game;
-        if (solved > 0) game.GiveSolvedLevels(solved);
+        if (solved > 0) {
+            game.GiveSolvedLevels(solved);
+            game.Start();
+            game.Quit();
+        }
         game.Launch();
         FrameMeter meter(game.Game());
         const auto note = [&](const char* stretch) {

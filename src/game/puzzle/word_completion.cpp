@@ -30,10 +30,12 @@ void WordCompletion::Complete(QDWords& list, int count, DeterministicRandom& gen
     };
 
     const int total = static_cast<int>(candidates.size());
+    // A spoiled table may ask for fewer than none.
+    const int wanted = std::clamp(count, 0, total);
     // A level keeps its lists for as long as the game runs, so they take no more room than their words.
-    list.reserve(std::max(list.size(), static_cast<std::size_t>(std::min(count, total))));
+    list.reserve(std::max(list.size(), static_cast<std::size_t>(wanted)));
     int misses = 0;
-    while (std::ssize(list) < std::min(count, total)) {
+    while (std::ssize(list) < wanted) {
         const Candidate& drawn = candidates[generator.NextInt(total)];
         if (qualifies(drawn)) {
             list.push_back(*drawn.word);

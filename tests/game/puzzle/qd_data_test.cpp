@@ -97,6 +97,14 @@ TEST_P(MalformedLevelData, SkipsMalformedRowsAndSaysWhereTheyAre) {
 }
 INSTANTIATE_TEST_SUITE_P(ReadAtOnceOrAhead, MalformedLevelData, testing::Bool());
 
+// Found by the spoiled tables: asking for fewer than no words once threw from the word choice.
+TEST_F(SmallLevelData, ALevelThatAsksForFewerThanNoWordsKeepsTheWordsItNames) {
+    SetCampaign("1,1,cat;dog,cat,6,-3,40,70\n");
+    Load();
+    EXPECT_THAT(Texts(data.GetChunk(0)->GetLevel(0)->GetWords()), ElementsAre("CAT", "DOG"));
+    EXPECT_THAT(Texts(data.GetChunk(0)->GetLevel(0)->GetWords("de"), "de"), ElementsAre("KATZE"));
+}
+
 TEST_F(SmallLevelData, GoesOnWithoutAnAsset) {
     data.wordsCSVFile.reset();
     Load();

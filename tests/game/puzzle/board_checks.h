@@ -43,4 +43,20 @@ inline testing::AssertionResult IsSound(const Board& board, std::string_view alp
     return testing::AssertionSuccess();
 }
 
+// The letters of the cells that no word uses, row by row.
+inline std::u32string FreeLetters(const Board& board) {
+    std::set<Position> used;
+    for (std::size_t number = 0; number < board.words.size(); ++number) {
+        const auto length = static_cast<int>(utf8::Length(board.words[number]));
+        for (int index = 0; index < length; ++index) used.insert(board.wordPlacements[number].CellAt(index));
+    }
+    std::u32string letters;
+    for (int row = 0; row < board.rows; ++row) {
+        for (int col = 0; col < board.cols; ++col) {
+            if (!used.contains({row, col})) letters += board.boardCharacters.at(row).at(col);
+        }
+    }
+    return letters;
+}
+
 }  // namespace quendale

@@ -1,5 +1,7 @@
 #include "game/puzzle/qd_board.h"
 
+#include <cmath>
+#include <map>
 #include <optional>
 
 #include "board_checks.h"
@@ -203,6 +205,48 @@ TEST_P(ShippedBoards, AreWholeAndSoundInEveryCategoryAndDifficulty) {
             ExpectWhole(description, difficulty.maxWords - 1);
             EXPECT_EQ(description.GetFirebaseDifficulty(), difficulty.ID + 1);
         }
+    }
+}
+
+// The cells that no word uses hide the words among letters of the player's language, each about as often as
+// the language uses it, so that the letters around a word give it away no more than a page of text would.
+TEST_P(ShippedBoards, FillTheFreeCellsWithTheLettersOfTheLanguageAsOftenAsItUsesThem) {
+    Load();
+    SetLanguage(GetParam());
+    const std::u32string alphabet = utf8::Decode(data.GetCharacterList(GetParam()));
+    std::map<char32_t, int> weights;
+    for (const char32_t letter : alphabet) ++weights[letter];
+
+    // Two boards of each category, each on its own random source.
+    std::map<char32_t, int> counts;
+    int freeCells = 0;
+    for (const auto& category : data.GetCategories()) {
+        for (const std::string round : {"a", "b"}) {
+            description.ID = category->GetFirebaseName() + round;
+            description.Category = category;
+            description.SetGridSize(12);
+            description.SetRandomWords(3);
+            Play(description);
+            ASSERT_TRUE(description.IsGenerated()) << description.ID;
+
+            const std::u32string letters = FreeLetters(*description.GetBoard());
+            std::map<char32_t, int> onThisBoard;
+            for (const char32_t letter : letters) ++onThisBoard[letter];
+            for (const auto& [letter, count] : onThisBoard) {
+                const std::string shown = description.ID + ": " + utf8::Encode({letter});
+                EXPECT_TRUE(weights.contains(letter)) << shown;
+                EXPECT_LE(count * 3, std::ssize(letters)) << shown;
+                counts[letter] += count;
+            }
+            freeCells += static_cast<int>(letters.size());
+        }
+    }
+
+    ASSERT_GT(freeCells, 6000);
+    for (const auto& [letter, weight] : weights) {
+        const double expected = static_cast<double>(freeCells) * weight / std::ssize(alphabet);
+        EXPECT_NEAR(counts[letter], expected, 4 * std::sqrt(expected) + 1)
+            << utf8::Encode({letter}) << " among " << freeCells << " free cells";
     }
 }
 

@@ -1,10 +1,17 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 
+#include "engine/ui/canvas.h"
+#include "game/progress/statistics_manager.h"
 #include "game/puzzle/qd_data.h"
+#include "game/screens/finish/ui_finish_pop_up.h"
 #include "support/game/board_moves.h"
 #include "support/game/campaign_test.h"
+#include "support/loopback/loopback_backend.h"
 
 namespace quendale {
 namespace {
@@ -19,7 +26,49 @@ protected:
         Tap("cancelButton");
         WaitForMap();
     }
+
+    // From a running game: finds every word, the last one once `seconds` have been played, and waits for the
+    // finish popup. Returns how long the game took by the clock of the test.
+    double WinAfter(double seconds) {
+        const double start = Time().real;
+        while (ReadBoard(Game()).openWords.size() > 1) FindNextWord(Game());
+        Wait(std::max(0.0, start + seconds - Time().real));
+        FindNextWord(Game());
+        const double took = Time().real - start;
+        WaitForPopup("FINISH");
+        return took;
+    }
+
+    // The gold stars that have landed on the finish popup, once they have had time to land.
+    int StarsShown() {
+        constexpr double kLandingSeconds = 3;
+        Wait(kLandingSeconds);
+        int landed = 0;
+        for (const UIFinishPopUp* popup : World::Current().FindAll<UIFinishPopUp>()) {
+            for (const CanvasGroup* star : popup->starsContainer->GetAllInChildren<CanvasGroup>()) {
+                if (star->Object().Name() == "gold" && star->Object().IsActiveInHierarchy() &&
+                    SeenAlpha(*star) > 0.99f)
+                    ++landed;
+            }
+        }
+        return landed;
+    }
+
+private:
+    static float SeenAlpha(const CanvasGroup& group) {
+        float alpha = 1;
+        for (const SceneObject* object = &group.Object(); object; object = object->Parent()) {
+            if (const CanvasGroup* fade = object->Get<CanvasGroup>()) alpha *= fade->Alpha();
+        }
+        return alpha;
+    }
 };
+
+// "mm:ss" of whole seconds.
+std::string Clock(double seconds) {
+    const int whole = static_cast<int>(seconds);
+    return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
+}
 
 TEST_F(CampaignJourney, ANewPlayerWinsTheFirstChunkAndFindsItAllAtTheNextStart) {
     // The first level is then slow enough for two stars, however short its time limit would be.
@@ -57,6 +106,109 @@ TEST_F(CampaignJourney, ANewPlayerWinsTheFirstChunkAndFindsItAllAtTheNextStart) 
     EXPECT_EQ(StatusOf("0_2"), Status::SOLVED_3);
     EXPECT_EQ(StatusOf("0_0_bonus"), Status::BONUS_SOLVED);
 }
+
+TEST_F(CampaignJourney, EachWinShowsItsStarsAndTimeAndPostsTheScore) {
+    LoopbackBackend backend;
+    settings["backend_url"] = backend.Url();
+    constexpr int kCoinsPerStar = 7;
+    SetRemoteValues(
+        {{"campaign_settings", R"({"use_timer": false})"}, {"reward_campaing_per_star", kCoinsPerStar}});
+    Start();
+    OpenMap();
+    StartLevel(1);
+
+    const auto& level = *LevelData().GetLevel(0);
+    const double threeStars = level.GetTime3Stars();
+    const double twoStars = level.GetTime2Stars();
+    struct Pace {
+        double seconds;
+        int stars;
+        // Over the best before.
+        int newStars;
+    };
+    // Each popup tells of its own game, a replay pays only for stars beyond the best before it, and each
+    // score reaches the backend. Slowest first, past a minute, then on either side of each star time.
+    const std::vector<Pace> wins{{twoStars + 61.5, 1, 1},
+                                 {twoStars + 0.5, 1, 0},
+                                 {twoStars - 0.5, 2, 1},
+                                 {threeStars - 0.5, 3, 1},
+                                 {threeStars + 0.5, 2, 0}};
+    for (int number = 0; number < std::ssize(wins); ++number) {
+        const Pace& win = wins[number];
+        SCOPED_TRACE(fmt::format("won after {} s", win.seconds));
+        if (number > 0) {
+            Tap("UIFinishPopUp/*/retryButton");
+            WaitForPlay(Game());
+        }
+        const int coins = Coins();
+        const double took = WinAfter(win.seconds);
+        ASSERT_NEAR(took, win.seconds, 0.25);
+
+        EXPECT_EQ(TextOf("UIFinishPopUp/*/timeText"), Clock(took));
+        EXPECT_EQ(StarsShown(), win.stars);
+        EXPECT_EQ(Coins() - coins, win.newStars * kCoinsPerStar);
+
+        // The backend has taken this score when it counts it among its three rivals' and the ones before.
+        const auto taken = [&] {
+            const auto figures = StatisticsManager::Instance()->GetServerStatistics("0_0");
+            return figures && figures->stats && figures->stats->n_scores == 3 + number + 1;
+        };
+        WaitUntil(taken, 15, "the backend to take the score");
+        Json posted = Json::parse(backend.Requests(LoopbackBackend::kScorePath).back().body);
+        EXPECT_NEAR(posted.at("time").get<double>(), took * 1000, 50);
+        posted.erase("time");
+        EXPECT_EQ(posted, (Json{{"board_id", "0_0"},
+                                {"game_mode", 0},
+                                {"success", true},
+                                {"stars", win.stars},
+                                {"hint_letter", 0},
+                                {"hint_bomb", 0},
+                                {"hint_fan", 0},
+                                {"language", "en"},
+                                {"platform", 0},
+                                {"is_debug", false}}));
+    }
+}
+
+struct Rewards {
+    int perStar = 0;
+    int bonusLevel = 0;
+
+    friend void PrintTo(const Rewards& rewards, std::ostream* out) {
+        *out << rewards.perStar << " a star, " << rewards.bonusLevel << " a bonus level";
+    }
+};
+
+class RemoteRewards : public CampaignJourney, public testing::WithParamInterface<Rewards> {};
+
+TEST_P(RemoteRewards, AreWhatAWinPays) {
+    const auto [perStar, bonusLevel] = GetParam();
+    SetRemoteValues({{"campaign_settings", R"({"use_timer": false})"},
+                     {"reward_campaing_per_star", perStar},
+                     {"reward_campaing_bonus", bonusLevel}});
+    GiveSolvedLevels(3);
+    Start();
+    OpenMap();
+    const int coins = Coins();
+
+    StartLevel(4);
+    Win();
+    ASSERT_EQ(StarsShown(), 3);
+    EXPECT_EQ(Coins(), coins + 3 * perStar);
+    BackToTheMap();
+
+    // The bonus level shows what it pays.
+    ScrollToTheStart();
+    TapText(std::to_string(bonusLevel));
+    WaitForPlay(Game());
+    Win();
+    EXPECT_EQ(Coins(), coins + 3 * perStar + bonusLevel);
+    BackToTheMap();
+    EXPECT_EQ(CoinsShown(), coins + 3 * perStar + bonusLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Served, RemoteRewards,
+                         testing::Values(Rewards{2, 35}, Rewards{9, 55}, Rewards{30, 75}));
 
 TEST_F(CampaignJourney, LevelTenWinsATrophy) {
     GiveSolvedLevels(9);

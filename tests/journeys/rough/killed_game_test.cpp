@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <optional>
+#include <set>
+#include <string>
+#include <string_view>
 
 #include "game/modes/campaign/campaign_manager.h"
 #include "game/progress/statistics_manager.h"
@@ -30,11 +36,52 @@ Gains CurrentGains() {
             CoinsManager::Instance().GetAvailableCoins()};
 }
 
+// The files of a folder that were written under their own names while it watched. Every file of the data
+// folder but the two logs is a record, which is written as a draft beside it and renamed over it, so that a
+// kill at any moment leaves either the old record or the new one. A record written in place would be caught
+// here however rarely a kill happened to land in the middle of it.
+class WritesInPlace {
+public:
+    explicit WritesInPlace(const std::filesystem::path& folder)
+        : descriptor(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (descriptor < 0 || inotify_add_watch(descriptor, folder.c_str(), IN_MODIFY) < 0)
+            names.insert(fmt::format("(the folder cannot be watched: {})", std::strerror(errno)));
+    }
+    ~WritesInPlace() {
+        if (descriptor >= 0) close(descriptor);
+    }
+    WritesInPlace(const WritesInPlace&) = delete;
+    WritesInPlace& operator=(const WritesInPlace&) = delete;
+
+    // Of all that happened up to now.
+    const std::set<std::string>& Names() {
+        alignas(inotify_event) std::array<char, 64 * 1024> events{};
+        for (ssize_t size; descriptor >= 0 && (size = read(descriptor, events.data(), events.size())) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
+                if (event->mask & IN_Q_OVERFLOW) names.insert("(too many writes to watch)");
+                if (event->len > 0 && IsRecord(event->name)) names.insert(event->name);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return names;
+    }
+
+private:
+    static bool IsRecord(std::string_view name) {
+        return name != "services.jsonl" && name != "log.txt" && !name.ends_with(".tmp");
+    }
+
+    int descriptor;
+    std::set<std::string> names;
+};
+
 class KilledGame : public GameTest {
 protected:
     // Another process wins two levels, and is killed so long after it sets out to find the last word of the
     // second. Returns what it had gained before that word.
     std::optional<Gains> PlayUntilKilled(useconds_t delay) {
+        WritesInPlace watch(dataFolder.Path());
         std::array<int, 2> ends{};
         if (pipe(ends.data()) != 0) return std::nullopt;
         const pid_t player = fork();
@@ -48,6 +95,7 @@ protected:
         usleep(delay);
         kill(player, SIGKILL);
         waitpid(player, nullptr, 0);
+        EXPECT_THAT(watch.Names(), testing::IsEmpty()) << "written in place";
         return reported ? std::optional(gains) : std::nullopt;
     }
 

@@ -4,6 +4,7 @@
 #include "game/app/splash_manager.h"
 #include "game/config/settings_manager.h"
 #include "game/modes/campaign/campaign_manager.h"
+#include "game/progress/progress_manager.h"
 #include "kit/localization/localization_manager.h"
 #include "services/ad_mediation.h"
 #include "services/ad_quality_service.h"
@@ -213,8 +214,10 @@ TEST_F(StartUp, PrizesThatAnOlderSavePassedArePaidOnce) {
     Start();
     WaitForPopup("REWARDED_COINS");
     const int coins = Coins();
-    EXPECT_GT(coins, 101);
-    EXPECT_TRUE(SeesText(Localized("MIGRATION_COINS_MESSAGE", coins - 101)));
+    EXPECT_EQ(coins, 101 + 10);
+    EXPECT_TRUE(SeesText(Localized("MIGRATION_COINS_MESSAGE", 10)));
+    EXPECT_EQ(ProgressManager::Instance().Save()["trophies"], Json::array({"TROPHY_2;2;10;True"}))
+        << "the star of level 10 ends chunk 2";
 
     Restart();
     Wait(3);

@@ -6,6 +6,7 @@ namespace quendale {
 namespace {
 
 using testing::Each;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 class ConsentJourney : public GameTest {
@@ -25,6 +26,7 @@ protected:
 TEST_F(ConsentJourney, ARefusalIsReportedAndStandsUntilThePlayerAcceptsInTheSettings) {
     Start();
     EXPECT_FALSE(Sees("consentDeclineButton"));
+    EXPECT_THAT(ReportedConsent(), IsEmpty()) << "a first start has no consent settings yet";
     Quit();
 
     settings["consent_required"] = true;

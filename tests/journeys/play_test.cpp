@@ -130,6 +130,9 @@ TEST_F(Playing, AHintWithoutCoinsLeadsThroughAVideoBackIntoTheGame) {
 
 TEST_F(Playing, AnOfferThatNeedsConsentPaysOnlyForAnAcceptanceAndGoesOnEitherWay) {
     settings["consent_required"] = true;
+    // The first start brings the consent settings, and the next one asks.
+    Start();
+    Quit();
     Launch();
     WaitFor("consentDeclineButton", 10);
     Tap("consentDeclineButton");

@@ -133,7 +133,10 @@ protected:
         }
     }
 
+    // The first start brings the consent settings, and the next one asks.
     void ArriveAsANewPlayer() {
+        Start();
+        Quit();
         Launch();
         WaitFor("consentAcceptButton", 10);
         Inspect("consent", "PlaceholderConsentForm");

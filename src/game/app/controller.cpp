@@ -84,6 +84,9 @@ Routine Controller::LoadInfo() {
 
     Step([this] { _data->LoadInfo(); });
     Step([this] { config = quendale::ConfigData::Load(quendale::ConfigData::kRecordName); });
+    // The adverts start from the record as the last run left it: what this run's remote update brings, even
+    // when it comes before they start, is kept for the next start.
+    const std::optional<quendale::ConfigData> loaded = config;
     ShowProgress(0.3f);
     co_await Seconds(kPauseBetweenSteps);
 
@@ -99,10 +102,10 @@ Routine Controller::LoadInfo() {
     co_await Seconds(kPauseBetweenSteps);
 
     InitManagers();
-    Step([this] { InitAdQuality(); });
+    Step([&loaded] { InitAdQuality(loaded.value().AppHarbr); });
     co_await Seconds(kPauseBetweenSteps);
 
-    Step([this] { InitAds(); });
+    Step([&loaded] { InitAds(loaded.value()); });
     ShowProgress(0.9f);
     co_await Seconds(kPauseBetweenSteps);
 
@@ -127,8 +130,7 @@ void Controller::InitManagers() {
     Step([] { DailyRewardManager::Instance().Init(); });
 }
 
-void Controller::InitAdQuality() {
-    const RC_AppHarbr& settings = config.value().AppHarbr;
+void Controller::InitAdQuality(const RC_AppHarbr& settings) {
     AppHarbrManager::Instance()->Initialize(
         AppHarbrInitParams{.ReportAdIncidents = settings.report_incidents,
                            .ReportAdBlocks = settings.report_blocks,
@@ -137,9 +139,9 @@ void Controller::InitAdQuality() {
         settings.enabled, settings.enabled);
 }
 
-void Controller::InitAds() {
-    const RC_CMPConsent& consent = config.value().CMPConsent;
-    AdsManager::Instance()->Initialize(config->Ads_Cascade, consent.enabled,
+void Controller::InitAds(const quendale::ConfigData& record) {
+    const RC_CMPConsent& consent = record.CMPConsent;
+    AdsManager::Instance()->Initialize(record.Ads_Cascade, consent.enabled,
                                        consent.time_since_last_popup_minutes, AdsManager::MEDIATOR::ADMOB,
                                        kPremiumBannerTimeoutSeconds);
 }

@@ -56,8 +56,8 @@ private:
 
     Routine LoadInfo();
     void InitManagers();
-    void InitAdQuality();
-    void InitAds();
+    static void InitAdQuality(const RC_AppHarbr& settings);
+    static void InitAds(const quendale::ConfigData& record);
     void FinishLoading();
     void ShowMainMenu();
 

@@ -212,7 +212,7 @@ void GameManager::OnFixedStep() {
 }
 
 std::optional<std::string> GameManager::OnWordSelected(std::string_view letters) {
-    if (!clock.IsRunning()) return std::nullopt;
+    if (!TakesWords()) return std::nullopt;
     const std::string reversed = utf8::Reverse(letters);
     const auto match = std::ranges::find_if(currentBoard->words, [&](const std::string& word) {
         return (word == letters || word == reversed) && !currentBoard->foundWords.contains(word);

@@ -97,6 +97,9 @@ public:
 
     // The unfound word that these letters spell in either direction, which is then found.
     std::optional<std::string> OnWordSelected(std::string_view letters);
+    // Whether a word selected now is compared: while the game is played, in the second before its clock runs
+    // as well, since that grace is the player's look at the board and not a pause.
+    bool TakesWords() const { return state == GAME_STATE::PLAYING; }
     void RefreshFoundWords();
     // "letter", "bomb" or "fan". Does nothing unless a board is being played.
     void Hint(std::string_view type);

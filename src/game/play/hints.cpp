@@ -32,8 +32,8 @@ void Hints::Use(std::string_view type) {
         Charge(HintLetter(), &CoinsManager::UseHintLetter, record.hintLetter);
     } else if (type == Macros::HINT_BOMB) {
         if (!wallet.CanUseHintBomb()) return OfferCoins();
-        // Words count only while the clock runs, and it runs only while there are words left.
-        if (!game.IsTimeRunning()) return;
+        // Words count only while the game is played, and it is played only while there are words left.
+        if (!game.TakesWords()) return;
         // Paid and counted first, because the bomb may win the game.
         Charge(true, &CoinsManager::UseHintBomb, record.hintBomb);
         HintBomb();
@@ -75,7 +75,7 @@ Routine Hints::HintBomb_routine(Hints hints) {
 bool Hints::HintWord() {
     std::vector<std::string> open = board.words;
     std::erase_if(open, [this](const std::string& word) { return board.foundWords.contains(word); });
-    if (open.empty() || !game.IsTimeRunning()) return false;
+    if (open.empty() || !game.TakesWords()) return false;
     const auto found = game.OnWordSelected(Random().Pick(open));
     if (found) game.characterGrid->ShowWordHint(*found);
     return found.has_value();

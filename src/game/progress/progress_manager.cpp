@@ -205,7 +205,9 @@ int ProgressManager::MigrateData(int currentChunkIndex) {
     const DigitTable& levels = DigitTable::NormalLevels();
     std::int64_t coins = 0;
     for (int chunk = 0; statistics.IsLoaded() && chunk <= currentChunkIndex; ++chunk) {
-        const int first = levels.FirstIndexOf(chunk);
+        // Level numbers, which count from 1 as at the win of a chunk, so that each prize goes to the chunk
+        // whose win would have paid it.
+        const int first = levels.FirstIndexOf(chunk) + 1;
         const int last = first + levels.CountIn(chunk) - 1;
         if (const auto trophy = ShouldHaveTrophyPrize(first, last)) {
             trophiesData.AppendCollected(chunk, trophy->reward);

@@ -96,14 +96,10 @@ std::string QDMessage::GetMaskedMessage(std::span<const std::string> hiddenWords
     const auto isMark = [](char32_t letter) { return IsDigit(letter) || IsPunctuation(letter); };
     std::vector<std::string> pieces = Split(message, ' ');
     for (std::string& piece : pieces) {
-        if (std::ranges::find(hiddenWords, ProcessWord(piece).processed) != hiddenWords.end()) {
-            const std::u32string letters = utf8::Decode(piece);
-            const auto firstLetter = std::ranges::find_if_not(letters, isMark);
-            piece = WordAsterisc(piece, static_cast<int>(firstLetter - letters.begin()) + 1);
-        } else {
-            for (const std::string& hidden : hiddenWords)
-                piece = ReplaceAll(piece, hidden, WordAsterisc(hidden));
-        }
+        if (std::ranges::find(hiddenWords, ProcessWord(piece).processed) == hiddenWords.end()) continue;
+        const std::u32string letters = utf8::Decode(piece);
+        const auto firstLetter = std::ranges::find_if_not(letters, isMark);
+        piece = WordAsterisc(piece, static_cast<int>(firstLetter - letters.begin()) + 1);
     }
     return Join(pieces, " ");
 }

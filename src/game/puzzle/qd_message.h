@@ -72,7 +72,8 @@ public:
     // Puts a "*" for each letter after the first `keptLength`.
     static std::string WordAsterisc(std::string_view word, int keptLength = 1,
                                     bool keepDigitsAndPunctuation = true);
-    // The text with these processed words masked, also where one stands inside another word.
+    // The text with each word masked whose processed form is one of these. A hidden word inside a longer
+    // word is left alone: that word is another one, or cannot be hidden at all.
     std::string GetMaskedMessage(std::span<const std::string> hiddenWords) const;
     std::string GetCodedMessage() const { return GetMaskedMessage(processedWords); }
     std::string GetOriginalWord(std::string_view processed) const;

@@ -4,7 +4,10 @@
 #include "game/app/splash_manager.h"
 #include "game/config/settings_manager.h"
 #include "game/modes/campaign/campaign_manager.h"
+#include "game/progress/progress_manager.h"
 #include "kit/localization/localization_manager.h"
+#include "services/ad_mediation.h"
+#include "services/ad_quality_service.h"
 #include "services/remote_config_service.h"
 #include "support/fake_dependency_service.h"
 #include "support/game/game_test.h"
@@ -22,6 +25,31 @@ class BrokenRemoteConfig : public RemoteConfigService {
         if (key == "campaign_settings") throw std::runtime_error("unreadable");
         return nullptr;
     }
+};
+
+// Remembers which units the adverts ask for, and never fills them.
+class UnitsAsked final : public AdMediation {
+public:
+    std::vector<std::string> fullScreen;
+
+    void Initialize() override {}
+    void Load(FullScreenFormat, const std::string& unit, const Tracked&, Loaded) override {
+        fullScreen.push_back(unit);
+    }
+    std::shared_ptr<BannerView> CreateBanner(const std::string&, AdPosition) override { return nullptr; }
+    std::shared_ptr<BannerView> CreateBannerAt(const std::string&, const Rect&) override { return nullptr; }
+};
+
+// Remembers what the ad-quality guard asks of its service.
+class QualityAsked final : public AdQualityService {
+public:
+    std::optional<AHSdkConfiguration> configuration;
+    std::vector<std::string> watched;
+
+    void Initialize(AHAdSdk, const AHSdkConfiguration& given) override { configuration = given; }
+    void Watch(AHAdFormat, const std::string& unit) override { watched.push_back(unit); }
+    void Unwatch(AHAdFormat, const std::string&) override {}
+    AHAdStateResult GetInterstitialState(const std::string&) override { return AHAdStateResult::Verified; }
 };
 
 TEST_F(StartUp, TheBarClimbsByItsStepsAndTheTitleFollowsTheFixedWaits) {
@@ -76,6 +104,51 @@ TEST_F(StartUp, NothingIsSavedBeforeItIsLoadedAndRemoteAdvertSettingsServeTheNex
     Wait(1.6);
     EXPECT_EQ(Controller::ConfigData()->Ads_Cascade.value().Rewarded, "admob,huawei");
     EXPECT_EQ(Controller::ConfigData()->CMPConsent.time_since_last_popup_minutes, 10080);
+}
+
+TEST_F(StartUp, TheAdvertsOfAFreshInstallStartFromTheNewRecordAndTheRemoteValuesServeTheNextStart) {
+    settings["consent_required"] = true;
+    struct Asked {
+        std::shared_ptr<UnitsAsked> units = std::make_shared<UnitsAsked>();
+        std::shared_ptr<QualityAsked> quality = std::make_shared<QualityAsked>();
+    };
+    const auto launch = [this] {
+        Asked asked;
+        Launch();
+        WaitUntil([] { return Controller::Instantiated(); });
+        Provide<AdMediation>(asked.units);
+        Provide<AdQualityService>(asked.quality);
+        return asked;
+    };
+    // Interstitials other than those the game ships with, to tell the remote cascade from its own.
+    const std::vector<std::string> remoteUnits{"quendale-android/interstitial"};
+    const std::vector<std::string> ownUnits{"quendale-android/interstitial-premium"};
+    SetRemoteValues({{"ads", R"({"cascade": {"Interstitials": "admob"}})"}});
+
+    Asked first = launch();
+    WaitForScreen("MAIN");
+    Wait(1);
+    EXPECT_FALSE(Sees("consentAcceptButton"));
+    EXPECT_THAT(Journal({{"call", "consent"}}), testing::IsEmpty());
+    EXPECT_THAT(Journal({{"name", "CMP_CONSENT_STATUS"}}), testing::IsEmpty());
+    EXPECT_THAT(first.units->fullScreen, testing::Contains(ownUnits[0]));
+    EXPECT_THAT(first.units->fullScreen, testing::Not(testing::Contains(remoteUnits[0])));
+    ASSERT_TRUE(first.quality->configuration);
+    EXPECT_FALSE(first.quality->configuration->muteAdSounds);
+    EXPECT_EQ(first.quality->configuration->fullScreenTimeLimitSeconds, 0);
+    EXPECT_THAT(first.quality->watched, testing::IsEmpty());
+    Quit();
+
+    Asked next = launch();
+    Tap("consentAcceptButton");
+    WaitUntil([&] { return !next.units->fullScreen.empty(); });
+    EXPECT_THAT(Journal({{"name", "CMP_CONSENT_STATUS"}}), testing::SizeIs(1));
+    EXPECT_THAT(next.units->fullScreen, testing::Contains(remoteUnits[0]));
+    EXPECT_THAT(next.units->fullScreen, testing::Not(testing::Contains(ownUnits[0])));
+    ASSERT_TRUE(next.quality->configuration);
+    EXPECT_TRUE(next.quality->configuration->muteAdSounds);
+    EXPECT_EQ(next.quality->configuration->fullScreenTimeLimitSeconds, 15);
+    EXPECT_THAT(next.quality->watched, testing::Contains(remoteUnits[0]));
 }
 
 TEST_F(StartUp, AFailedDependencyCheckIsNamedAndChangesNothingElse) {
@@ -141,8 +214,10 @@ TEST_F(StartUp, PrizesThatAnOlderSavePassedArePaidOnce) {
     Start();
     WaitForPopup("REWARDED_COINS");
     const int coins = Coins();
-    EXPECT_GT(coins, 101);
-    EXPECT_TRUE(SeesText(Localized("MIGRATION_COINS_MESSAGE", coins - 101)));
+    EXPECT_EQ(coins, 101 + 10);
+    EXPECT_TRUE(SeesText(Localized("MIGRATION_COINS_MESSAGE", 10)));
+    EXPECT_EQ(ProgressManager::Instance().Save()["trophies"], Json::array({"TROPHY_2;2;10;True"}))
+        << "the star of level 10 ends chunk 2";
 
     Restart();
     Wait(3);

@@ -34,6 +34,41 @@ TEST_F(GameFlow, FindsWordsInEitherDirectionOnceAndReportsTheWin) {
     EXPECT_THAT(Journal({{"name", "GAME_WON"}, {"service", "firebase"}}), SizeIs(1));
 }
 
+TEST_F(GameFlow, AWordDraggedBeforeTheClockRunsCountsAndTheClockKeepsItsGrace) {
+    const struct {
+        const char* moment;
+        Puzzle puzzle;
+        bool resumed;
+    } cases[] = {
+        {"the first second of a timed game", {.mode = GAME_MODE::DAILY, .time = 20}, false},
+        {"the second after a resume", {}, true},
+        {"the second after a timed game resumes", {.mode = GAME_MODE::DAILY, .time = 20}, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.moment);
+        Begin(each.puzzle);
+        if (each.resumed) {
+            WaitForPlay(Game());
+            Game().SetFocused(false);
+            Wait(1);
+            Game().SetFocused(true);
+            Frames();
+        } else {
+            WaitUntil([] { return Manager().ActiveGameState() == State::PLAYING; });
+        }
+        const float played = Manager().GetPlayedTime();
+        ASSERT_FALSE(Manager().IsTimeRunning());
+
+        DragAlong(Game(), ReadBoard(Game()).Find("LION").value());
+        EXPECT_THAT(ReadBoard(Game()).foundWords, ElementsAre("LION"));
+        EXPECT_EQ(TextOf("wordListProgressText"), "1 / 5");
+        EXPECT_FALSE(Manager().IsTimeRunning());
+        EXPECT_EQ(Manager().GetPlayedTime(), played);
+        Wait(1);
+        EXPECT_TRUE(Manager().IsTimeRunning());
+    }
+}
+
 TEST_F(GameFlow, OnlyWhoeverStartedTheLastGameHearsItsEnd) {
     GameWatcher other;
     const auto startOther = [&] {
@@ -148,7 +183,7 @@ TEST_F(GameTime, CountsExactlyTheTimePlayedHoweverPausesFall) {
     pauseFor(25);
     Wait(0.5);
     pauseFor(25);
-    EXPECT_EQ(Manager().OnWordSelected("LION"), std::nullopt);
+    EXPECT_EQ(Manager().OnWordSelected("LION"), "LION");
     Wait(1 + 3);
     pauseFor(25);
     Wait(0.5);

@@ -28,15 +28,17 @@ TEST_F(Hint, ALetterPointsAtEachUnfoundWordOnceAndThenCostsNothing) {
     EXPECT_EQ(log.Count("Hint Unavailable"), 2);
 }
 
-TEST_F(Hint, ABombCostsNothingUnlessTheClockRuns) {
+TEST_F(Hint, ABombBeforeTheClockRunsSolvesAndAfterTheEndCostsNothing) {
     Begin({.mode = GAME_MODE::DAILY, .time = 60});
     WaitUntil([] { return Manager().ActiveGameState() == State::PLAYING; });
     Manager().Hint("bomb");
-    EXPECT_THAT(FindAll("characterSelectedText"), IsEmpty());
+    EXPECT_EQ(Manager().GetFoundWords(), 3);
+    EXPECT_FALSE(Manager().IsTimeRunning());
+    EXPECT_EQ(Coins(), kPurse - 60);
 
     SolveBoard(Game());
     for (const char* type : {"bomb", "fan", "letter"}) Manager().Hint(type);
-    EXPECT_EQ(Coins(), kPurse);
+    EXPECT_EQ(Coins(), kPurse - 60);
 }
 
 TEST_F(Hint, AWinningBombIsCountedBeforeTheWinIsReported) {

@@ -82,6 +82,48 @@ TEST_F(Progress, BackPayForAnAbsurdCampaignComesPromptlyAndSaturates) {
     EXPECT_EQ(Manager().MigrateData(999'999), std::numeric_limits<int>::max());
 }
 
+TEST_F(Progress, TheMigrationRecordsEachPrizeForTheChunkWhoseWinPaysIt) {
+    // With the built-in tables, trophy stars fall on levels 10, 20, 35 and 50, and checkpoints on every tenth
+    // level from 40 that no trophy takes. The chunks begin at levels 1, 4, 8, 11, 14, 18, 22, 27, 30, 33, 37,
+    // 42, 46, 51, 54, 57 and 61.
+    const struct {
+        int reached;
+        std::vector<std::string> trophies;
+        std::vector<std::string> checkpoints;
+        int coins;
+    } cases[] = {
+        {0, {}, {}, 0},
+        {1, {}, {}, 0},
+        {3, {"TROPHY_2;2;10;True"}, {}, 10},
+        {12,
+         {"TROPHY_2;2;10;True", "TROPHY_5;5;20;True", "TROPHY_9;9;20;True", "TROPHY_12;12;20;True"},
+         {"CHECKPOINT_10;10;10;True"},
+         80},
+        {15,
+         {"TROPHY_2;2;10;True", "TROPHY_5;5;20;True", "TROPHY_9;9;20;True", "TROPHY_12;12;20;True"},
+         {"CHECKPOINT_10;10;10;True", "CHECKPOINT_15;15;10;True"},
+         90},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.reached);
+        Quit();
+        remove(dataFolder / "progress_manager");
+        Start();
+        ASSERT_EQ(Manager().Save()["trophies"], Json::array());
+
+        EXPECT_EQ(Manager().MigrateData(each.reached), each.coins);
+        EXPECT_EQ(Manager().Save()["trophies"], Json(each.trophies));
+        EXPECT_EQ(Manager().Save()["checkpoints"], Json(each.checkpoints));
+    }
+    for (int chunk = 0; chunk <= 15; ++chunk) {
+        const auto played = LevelData().GetChunk(chunk);
+        const bool trophy = Manager().ShouldHaveTrophyPrize(played.get()).has_value();
+        EXPECT_EQ(Manager().IsTrophyCollected(chunk), trophy);
+        EXPECT_EQ(Manager().IsCheckpointCollected(chunk),
+                  !trophy && Manager().ShouldHaveCheckpointPrize(played.get()).has_value());
+    }
+}
+
 TEST_F(Progress, ACampaignFromBeforeThePrizesIsPaidForOnce) {
     save_file::Write(dataFolder / "campaign_manager", R"({"campaign_progress": [
         "0&&&0_0;9|0_1;9|0_2;9|0_3;9|0_4;9&&&", "1&&&1_0;9|1_1;9|1_2;9|1_3;9|1_4;9&&&",

@@ -53,13 +53,26 @@ TEST_F(Message, UpperCasesByThePlayersLanguageWithOneCellALetter) {
     EXPECT_EQ(QDMessage("iyi ışık").GetFullMessage(), "İYİ IŞIK");
 }
 
-TEST_F(Message, MasksEveryHiddenWordWhole) {
-    const QDMessage message = Processed("My cat's  catalog: ölçü-2, cat, catastrophically");
-    EXPECT_EQ(message.GetCodedMessage(), "MY C**'*  C******: Ö***-2, C**, C**ASTROPHICALLY");
-    EXPECT_EQ(message.GetMaskedMessage(std::vector<std::string>{"CATS"}),
-              "MY C**'*  CATALOG: ÖLÇÜ-2, CAT, CATASTROPHICALLY");
+TEST_F(Message, MasksAHiddenWordOnlyWhereItIsAWholeWordOfTheText) {
+    const struct {
+        const char* text;
+        std::vector<std::string> hidden;
+        const char* shown;
+    } cases[] = {
+        {"cat cats dog", {"CAT", "DOG"}, "C** CATS D**"},
+        {"cat cats dog", {"CATS"}, "CAT C*** DOG"},
+        {"cat catastrophically", {"CAT"}, "C** CATASTROPHICALLY"},
+        {"My cat's  catalog: cat, cat!", {"CATS", "CAT"}, "MY C**'*  CATALOG: C**, C**!"},
+        {"ölçü-2 ölçüler ölçü", {"ÖLÇÜ"}, "Ö***-2 ÖLÇÜLER Ö***"},
+        {"дом дома дом", {"ДОМ"}, "Д** ДОМА Д**"},
+        {"été étés", {"ÉTÉS"}, "ÉTÉ É***"},
+        {"¿Qué? 4cat '(hello)' hello4cat", {"QUÉ", "CAT", "HELLO"}, "¿Q**? 4C** '(H****)' HELLO4CAT"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(Processed(each.text).GetMaskedMessage(each.hidden), each.shown) << each.text;
+    }
+    EXPECT_EQ(Processed("cat cats catastrophically").GetCodedMessage(), "C** C*** CATASTROPHICALLY");
     EXPECT_EQ(QDMessage::WordAsterisc("AB-1C", 2, false), "AB***");
-    EXPECT_EQ(Processed("¿Qué? 4cat '(hello)'").GetCodedMessage(), "¿Q**? 4C** '(H****)'");
 }
 
 TEST_F(Message, ComesBackFromItsRecordWhateverItHolds) {

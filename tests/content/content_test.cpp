@@ -35,6 +35,13 @@ struct Quota {
 };
 constexpr std::array<Quota, 3> kShortWordQuotas{{{5, 8}, {7, 16}, {9, 26}}};
 
+// How far a colour is from grey, from 0 to 1. Locked categories are drawn in the grey of quiet text.
+constexpr float kLeastChroma = 0.2f;
+
+float Chroma(const Color& color) {
+    return std::max({color.r, color.g, color.b}) - std::min({color.r, color.g, color.b});
+}
+
 int Length(std::string_view text) {
     return static_cast<int>(utf8::Length(text));
 }
@@ -104,9 +111,19 @@ TEST_F(Content, EveryCategoryIsListedNamedAndDrawn) {
         ASSERT_TRUE(category) << place("id") << "the category has no words";
         EXPECT_GE(category->WordCount(), kRowsPerCategory) << place("id") << "too few rows in words.csv";
         EXPECT_EQ(category->GetColor().a, 1) << place("colour") << "expected #RRGGBB";
+        EXPECT_GE(Chroma(category->GetColor()), kLeastChroma)
+            << place("colour") << "too grey: the list draws a locked category in grey";
         for (const Language& language : *Macros::languages) {
             const CSVCell* name = row.Find(language.code);
             EXPECT_TRUE(name && name->IsText() && !name->Text().empty()) << place(language.code) << "no name";
+            if (!name) continue;
+            const Culture culture = Culture::Find(language.code).value_or(Culture());
+            const std::string asWord = Board::GridForm(culture.ToUpper(name->Text()));
+            for (const auto& word : category->GetWords()) {
+                EXPECT_NE(Board::GridForm(word->GetWord(language.code)), asWord)
+                    << place(language.code) << name->Text() << " is also a word of the category, "
+                    << word->ID;
+            }
         }
         const std::string missing = "assets/sprites lacks Categories/" + category->ID;
         EXPECT_TRUE(category->GetIcon()) << missing << "_icon";
@@ -154,6 +171,41 @@ TEST_F(Content, EveryWordCanStandOnABoardAndOnlyOnce) {
                 << place << word << " has a letter that is not among the capitals of its alphabet";
             EXPECT_TRUE(seen.emplace(row.cells[1].Text(), letters).second)
                 << place << word << " is in its category twice";
+        }
+    }
+}
+
+// Else the shorter word could be found in the cells of the longer one: forwards, or read backwards. The grid
+// shows neither blanks nor hyphens, so the words are compared without them.
+TEST_F(Content, NoWordLiesInsideAnotherOfItsCategory) {
+    struct Entry {
+        const CSVRow* row;
+        std::string word;
+        std::u32string letters;
+    };
+    const std::vector<CSVRow> rows = CSVReader::Read(data.wordsCSVFile->text);
+    for (const Language& language : *Macros::languages) {
+        std::map<std::string, std::vector<Entry>> categories;
+        for (const CSVRow& row : rows) {
+            const CSVCell* cell = row.Find(language.code);
+            if (!cell || cell->Text().empty()) continue;
+            categories[row.cells[1].Text()].push_back(
+                {&row, cell->Text(), utf8::Decode(Board::GridForm(cell->Text()))});
+        }
+        for (const auto& [category, entries] : categories) {
+            for (const Entry& inner : entries) {
+                const std::u32string backwards(inner.letters.rbegin(), inner.letters.rend());
+                for (const Entry& outer : entries) {
+                    // The same letters twice are told apart above.
+                    if (outer.letters == inner.letters) continue;
+                    const bool forwards = outer.letters.find(inner.letters) != std::u32string::npos;
+                    if (forwards || outer.letters.find(backwards) != std::u32string::npos) {
+                        ADD_FAILURE() << Place("words.csv", *inner.row, language.code) << inner.word
+                                      << (forwards ? "" : " read backwards") << " lies inside " << outer.word
+                                      << " of line " << outer.row->line;
+                    }
+                }
+            }
         }
     }
 }
@@ -235,6 +287,22 @@ TEST_F(Content, EveryLanguageHasTheEnglishKeysAndPlaceholders) {
         }
         for (const auto& [key, text] : texts)
             EXPECT_TRUE(english.contains(key)) << place << key << ": not in en.txt";
+    }
+}
+
+// French sets these marks off from their word, with a space that never breaks, so that none begins a line.
+TEST_F(Content, FrenchKeepsItsMarksOnTheLineOfTheirWord) {
+    constexpr std::u32string_view kSetOff = U"?!:;%";
+    constexpr char32_t kNoBreakSpace = U'\u00A0';
+    for (const auto& [key, text] : ReadTexts("fr")) {
+        const std::u32string letters = utf8::Decode(text);
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            if (kSetOff.find(letters[i]) == kSetOff.npos) continue;
+            const char32_t before = i > 0 ? letters[i - 1] : U' ';
+            EXPECT_TRUE(before == kNoBreakSpace || kSetOff.find(before) != kSetOff.npos)
+                << "assets/text/fr.txt, " << key << ": expected a no-break space (U+00A0) before \""
+                << utf8::Encode(letters[i]) << "\" in " << text;
+        }
     }
 }
 

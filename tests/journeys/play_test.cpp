@@ -195,8 +195,11 @@ TEST_F(Playing, PausesRestartsAndLeaves) {
     EXPECT_TRUE(ClockMoves());
     EXPECT_THAT(ReadBoard(Game()).foundWords, SizeIs(1));
 
-    // With a word found, both ways out ask first.
+    // With a word found, both ways out ask first, and staying is the main answer.
     Tap("homeButton");
+    EXPECT_TRUE(LooksMain("negativeButton"));
+    EXPECT_EQ(TextOf("positiveButton"), "Leave");
+    EXPECT_FALSE(LooksMain("positiveButton"));
     TapText("Cancel");
     EXPECT_TRUE(ClockMoves());
     Tap("pauseButton");

@@ -154,7 +154,9 @@ protected:
     }
 
     void SeeTheEmptyMessageLists() {
+        const std::string door = TextOf("messageButton");
         Visit("messageButton", "messages");
+        EXPECT_EQ(TextOf("sideText"), door) << "the tile and the screen it opens go by one name";
         Visit("receivedButton", "received-empty");
         Leave();
         Visit("draftsButton", "drafts-empty");

@@ -46,7 +46,7 @@ TEST_F(ClassicList, FollowsTheRemoteOrderAndSkipsWhatNamesNoCategory) {
 
     StartWithOrder("999, 1");
     EXPECT_THAT(FindAll("categoryButton"), IsEmpty());
-    EXPECT_EQ(TextOf("emptyText"), "No categories to show just now.");
+    EXPECT_EQ(TextOf("emptyText"), "No categories to show right now.");
 
     StartWithOrder("");
     ScrollUntil([this] { return SeesText("Technology"); });
@@ -58,7 +58,7 @@ TEST_F(ClassicList, EveryCardFitsInEveryLanguage) {
     Start();
     Enter("classicButton", "CLASSIC");
     TapCard("Animals");
-    ASSERT_TRUE(SeesText("Holidays"));
+    ASSERT_TRUE(SeesText("Vacation"));
     for (const Language& language : *Macros::languages) {
         SettingsManager::Instance().ChangeLanguage(language.code);
         Frames();
@@ -128,7 +128,7 @@ TEST_F(ClassicList, OpensACardFromOutsideOnlyWhileItIsOnScreen) {
     for (int time = 0; time < 2; ++time) {
         UIClassicItem::openCategory->Raise("48");
         Wait(0.6);
-        EXPECT_EQ(OpenCard(), "Holidays");
+        EXPECT_EQ(OpenCard(), "Vacation");
     }
 
     UIClassicItem::openCategory->Raise("32");

@@ -37,6 +37,26 @@ TEST_F(Dialogs, EachButtonBearsItsLabelAndAnswersItsWord) {
     }
 }
 
+TEST_F(Dialogs, AnAnswerThatThrowsSomethingAwayIsNeverTheMainButton) {
+    // Both ways, and back again, as one popup serves every question.
+    for (const bool throwsAway : {true, false, true}) {
+        SCOPED_TRACE(throwsAway);
+        Open(POPUPS::MESSAGE_OPTIONS, {"Leave?", "Leave", "Stay", true, throwsAway});
+        Wait(0.5);
+        EXPECT_EQ(LooksMain("positiveButton"), !throwsAway);
+        EXPECT_EQ(LooksMain("negativeButton"), throwsAway);
+        EXPECT_EQ(TextOf("positiveButton"), "Leave");
+        EXPECT_LT(Node(throwsAway ? "negativeButton" : "positiveButton").rect.min.y,
+                  Node(throwsAway ? "positiveButton" : "negativeButton").rect.min.y)
+            << "the main button comes first";
+        TapText("Leave");
+        EXPECT_EQ(answer, "ok");
+    }
+    Open(POPUPS::MESSAGE_OPTIONS, {"Leave?", "Leave", "Stay", true, true});
+    TapText("Stay");
+    EXPECT_EQ(answer, "cancel");
+}
+
 TEST_F(Dialogs, AForbiddenBackgroundExitLastsForOneOpening) {
     Open(POPUPS::MESSAGE_OPTIONS, {"Again?", "Yes", "No", false});
     Wait(0.5);

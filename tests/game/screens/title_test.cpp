@@ -9,7 +9,7 @@ TEST_F(Title, ShowsWhereANewPlayerStandsAndLeadsToEveryScreenAndBack) {
     Start();
     EXPECT_EQ(TextOf("campaignCategoryText"), "Animals");
     EXPECT_EQ(TextOf("campaignLevelText"), "Level 1");
-    EXPECT_EQ(TextOf("playerLevelText"), "Beginner | Level 1");
+    EXPECT_EQ(TextOf("playerLevelText"), "Newcomer | Level 1");
 
     const std::pair<const char*, const char*> doors[] = {
         {"campaignButton", "CAMPAIGN"}, {"classicButton", "CLASSIC"},   {"dailyButton", "DAILY"},

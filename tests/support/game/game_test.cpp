@@ -4,9 +4,11 @@
 #include <span>
 #include <stdexcept>
 
+#include "engine/ui/image.h"
 #include "game/config/start_up.h"
 #include "game/modes/daily/daily_reward_manager.h"
 #include "game/progress/statistics_manager.h"
+#include "game/screens/style/paint.h"
 #include "game/wallet/coins_manager.h"
 #include "kit/essentials/save_file.h"
 #include "platform/files.h"
@@ -171,6 +173,11 @@ std::optional<ViewNode> GameTest::FindText(std::string_view part) {
 ViewNode GameTest::Node(std::string_view name) {
     WaitFor(name);
     return *Find(name);
+}
+
+bool GameTest::LooksMain(std::string_view button) {
+    const SceneObject* fill = Node(button).object->Find("fill");
+    return fill && fill->Require<Image>().GetColor() == ColorOf(Role::Main);
 }
 
 std::string GameTest::TextOf(std::string_view name) {

@@ -88,6 +88,8 @@ protected:
     // On the frontmost counter.
     int CoinsShown() { return std::stoi(TextOf("UICoins/*/coinsText")); }
     std::string Toast() { return TextOf("UIMessagePanel/*/text"); }
+    // Whether the button wears the colour of the one thing to do.
+    bool LooksMain(std::string_view button);
 
     // Waits until the control can be tapped and stands still.
     void Tap(std::string_view name);

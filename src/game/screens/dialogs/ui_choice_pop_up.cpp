@@ -31,7 +31,15 @@ bool UIChoicePopUp::Show(const PopupInput& inData, PopupClosed popupClosed) {
 }
 
 void UIChoicePopUp::OnStarted() {
-    for (const Choice& choice : Choices()) CloseOn(*choice.button, choice.word);
+    for (const Choice& choice : Choices()) {
+        // Asked at the tap, as a button may answer otherwise from one opening to the next.
+        choice.button->OnClicked.Subscribe(*this, [this, &button = *choice.button] {
+            const std::vector<Choice> choices = Choices();
+            const auto tapped =
+                std::ranges::find(choices, &button, [](const Choice& each) { return &*each.button; });
+            if (tapped != choices.end()) ScreenManager::Instance().ClosePopup(false, false, {tapped->word});
+        });
+    }
 }
 
 Routine UIChoicePopUp::FitHeight() {
@@ -44,6 +52,25 @@ Routine UIChoicePopUp::FitHeight() {
 
 std::vector<UIChoicePopUp::Choice> UIMessagePopUp::Choices() const {
     return {{button, buttonText, "GENERAL_OK", Macros::ACTION_OK}};
+}
+
+bool UIMessageOptionPopUp::Show(const PopupInput& inData, PopupClosed popupClosed) {
+    constexpr std::size_t kThrowsAway = 4;
+    if (positiveIsMain == ValueAt(inData, kThrowsAway, false)) TradeAnswers();
+    return UIChoicePopUp::Show(inData, std::move(popupClosed));
+}
+
+void UIMessageOptionPopUp::TradeAnswers() {
+    std::swap(positiveButton, negativeButton);
+    std::swap(positiveButtonText, negativeButtonTexts);
+    const auto rename = [](SceneObject& one, SceneObject& other) {
+        std::string name = one.Name();
+        one.SetName(other.Name());
+        other.SetName(std::move(name));
+    };
+    rename(positiveButton->Object(), negativeButton->Object());
+    rename(positiveButtonText->Object(), negativeButtonTexts->Object());
+    positiveIsMain = !positiveIsMain;
 }
 
 std::vector<UIChoicePopUp::Choice> UIMessageOptionPopUp::Choices() const {

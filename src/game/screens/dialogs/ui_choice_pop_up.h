@@ -52,18 +52,26 @@ private:
     std::vector<Choice> Choices() const override;
 };
 
-// Closes with "ok" or "cancel".
+// Closes with "ok" or "cancel". The positive button is the main one, unless a value after the background
+// flag is true: agreeing then throws something away, and the main button is the way back.
 class UIMessageOptionPopUp final : public UIChoicePopUp {
 public:
     UIMessageOptionPopUp() : UIChoicePopUp(POPUPS::MESSAGE_OPTIONS, 520) {}
 
+    // Built as the main button and the soft one below it.
     Ref<Button> positiveButton;
     Ref<Label> positiveButtonText;
     Ref<Button> negativeButton;
     Ref<Label> negativeButtonTexts;
 
+    bool Show(const PopupInput& inData, PopupClosed popupClosed) override;
+
 private:
     std::vector<Choice> Choices() const override;
+    // The two buttons keep their looks and places, and exchange their answers, labels and names.
+    void TradeAnswers();
+
+    bool positiveIsMain = true;
 };
 
 // Closes with "action1", "action2" or "action3".

@@ -48,9 +48,12 @@ void UIMessageItem::OnStart() {
 }
 
 void UIMessageItem::AskToDelete() {
-    Confirm(Localized("MESSAGE_DELETE_CONFIRM"), "MESSAGE_DELETE_BUTTON", [self = Ref(*this)] {
-        if (self) self->Delete();
-    });
+    Confirm(
+        Localized("MESSAGE_DELETE_CONFIRM"), "MESSAGE_DELETE_BUTTON",
+        [self = Ref(*this)] {
+            if (self) self->Delete();
+        },
+        Agreeing::ThrowsAway);
 }
 
 void UIMessageItem::Delete() {

@@ -123,7 +123,7 @@ UITitleScreen& BuildTitleScreen(SceneObject& parent) {
     SceneObject& modes = Row(page, "modes", {.height = 320, .gap = kWideGap});
     screen.classicButton = ModeButton(modes, "classicButton", Icon::Tiles, kTileColors[3], "CLASSIC");
     screen.dailyButton = ModeButton(modes, "dailyButton", Icon::Calendar, kTileColors[0], "DAILY");
-    screen.messageButton = ModeButton(modes, "messageButton", Icon::Mail, kTileColors[4], "MAIN_SECRET");
+    screen.messageButton = ModeButton(modes, "messageButton", Icon::Mail, kTileColors[4], "MESSAGE");
     Spacer(page, 2.3f);
     SceneObject& reward = BuildRewardButton(screen, page);
     Spacer(page, 1);

@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <stdexcept>
-#include <thread>
 
 #include "support/console_capture.h"
 #include "support/patience.h"

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/folder_lock.h"
 #include "platform/text.h"
+#include "support/patience.h"
 #include "support/temp_folder.h"
 
 namespace quendale {
@@ -25,9 +26,12 @@ protected:
 
     Outcome Run(std::string_view program, std::string_view arguments, std::string_view input = "") {
         WriteFileAtomically(home / "in", input);
-        const std::string command =
-            fmt::format("cd '{0}' && env -i HOME='{0}' '{1}' {2} <in >out 2>err", home.Path().string(),
-                        (AssetsFolder().parent_path() / program).string(), arguments);
+        // No sound device is looked for, and a run that hangs is ended.
+        const std::string command = fmt::format(
+            "cd '{0}' && timeout --kill-after=5 {1} env -i HOME='{0}' SDL_AUDIODRIVER=dummy '{2}' {3} "
+            "<in >out 2>err",
+            home.Path().string(), std::chrono::duration_cast<std::chrono::seconds>(kPatience).count(),
+            (AssetsFolder().parent_path() / program).string(), arguments);
         const int status = std::system(command.c_str());
         return {WEXITSTATUS(status), *ReadFile(home / "out"),
                 Split(*ReadFile(home / "err"), '\n', EmptyPieces::Drop)};

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "game/app/controller.h"
 #include "game/play/game_manager.h"
 #include "support/game/board_moves.h"
@@ -55,8 +59,6 @@ protected:
         for (const auto& event : Events("APP_RATER")) actions.push_back(event["params"].value("action", ""));
         return actions;
     }
-
-    std::string OpenedLink() const { return Journal({{"service", "url"}}).at(0)["name"]; }
 };
 
 TEST_F(AfterAWin, AMessageThatArrivesBehindTheRatingPanelWaitsForIt) {
@@ -85,33 +87,62 @@ TEST_F(AfterAWin, TheFinishPopupComparesThePlayerWithTheBackendsFigures) {
     EXPECT_THAT(Journal({{"service", "share"}}).at(0)["params"].value("text", ""), HasSubstr(time));
 }
 
-TEST_F(AfterAWin, ThePlayerClosesTheRatingPanel) {
+class TheRatingPanel;
+
+// One way to answer the rating panel, and what the answer leads to before the finish popup follows.
+struct RatingAnswer {
+    std::string name;
+    void (TheRatingPanel::*give)();
+    std::vector<std::string> events;
+    // Of the one page that the answer opens, or nothing when it opens none.
+    testing::Matcher<std::optional<std::string>> page;
+
+    friend void PrintTo(const RatingAnswer& each, std::ostream* out) { *out << each.name; }
+};
+
+class TheRatingPanel : public AfterAWin, public testing::WithParamInterface<RatingAnswer> {
+public:
+    void Close() { Tap("AppRater/*/closeButton"); }
+    void GiveFiveStars() { Rate(5); }
+    void GiveTwoStarsAndWrite() {
+        Rate(2);
+        Tap("_Feedback");
+        Type("More words");
+        Tap("sendFeedbackButton");
+    }
+
+protected:
+    std::optional<std::string> OpenedPage() const {
+        const std::vector<nlohmann::json> opened = Journal({{"service", "url"}});
+        if (opened.empty()) return std::nullopt;
+        EXPECT_EQ(opened.size(), 1U);
+        return opened.front()["name"].get<std::string>();
+    }
+};
+
+TEST_P(TheRatingPanel, GivesWayToTheFinishPopupOnceAnswered) {
+    settings["store_link"] = "https://example.com/store";
     ReachTheRatingPanel();
-    Tap("AppRater/*/closeButton");
+    (this->*GetParam().give)();
     ExpectTheFinishPopup();
-    EXPECT_THAT(RatingEvents(), ElementsAre("CLOSED"));
+    EXPECT_EQ(RatingEvents(), GetParam().events);
+    EXPECT_THAT(OpenedPage(), GetParam().page);
     EXPECT_EQ(Journal({{"call", "request_permission"}}).size(), 1U);
 }
 
-TEST_F(AfterAWin, FiveStarsOpenTheStore) {
-    settings["store_link"] = "https://example.com/store";
-    ReachTheRatingPanel();
-    Rate(5);
-    ExpectTheFinishPopup();
-    EXPECT_THAT(RatingEvents(), ElementsAre("STORE_OPEN", "STARS_GIVEN"));
-    EXPECT_EQ(OpenedLink(), "https://example.com/store");
-}
-
-TEST_F(AfterAWin, FewerStarsAskForFeedback) {
-    ReachTheRatingPanel();
-    Rate(2);
-    Tap("_Feedback");
-    Type("More words");
-    Tap("sendFeedbackButton");
-    ExpectTheFinishPopup();
-    EXPECT_THAT(RatingEvents(), ElementsAre("STARS_GIVEN", "FEEDBACK_SENT"));
-    EXPECT_THAT(OpenedLink(), testing::AllOf(StartsWith("mailto:"), EndsWith("&body=More%20words")));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Answers, TheRatingPanel,
+    testing::Values(RatingAnswer{"Closed", &TheRatingPanel::Close, {"CLOSED"}, testing::Eq(std::nullopt)},
+                    RatingAnswer{"FiveStarsOpenTheStore",
+                                 &TheRatingPanel::GiveFiveStars,
+                                 {"STORE_OPEN", "STARS_GIVEN"},
+                                 testing::Optional(std::string("https://example.com/store"))},
+                    RatingAnswer{"FewerStarsAskForFeedback",
+                                 &TheRatingPanel::GiveTwoStarsAndWrite,
+                                 {"STARS_GIVEN", "FEEDBACK_SENT"},
+                                 testing::Optional(testing::AllOf(StartsWith("mailto:"),
+                                                                  EndsWith("&body=More%20words")))}),
+    [](const testing::TestParamInfo<RatingAnswer>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace quendale

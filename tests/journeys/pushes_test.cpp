@@ -124,7 +124,15 @@ TEST_F(Pushes, ACategoryAtStartUpIsOpenedInTheClassicList) {
     StartWith({{"CATEGORY", "20"}});
     WaitForScreen("CLASSIC");
     WaitForPopup("MESSAGE_OPTIONS");
-    EXPECT_TRUE(log.Has("OpenCategoryEvent(20)"));
+    EXPECT_EQ(TextOf("messageText"), "Unlock this category for 60 coins?");
+    // The card named, far down the list, has been brought into sight, and the offer was its.
+    EXPECT_THAT(TextsOf("categoryLockedText"), testing::Contains("Music"));
+    Tap("positiveButton");
+    const auto unlocked = [this] {
+        return std::ranges::count(TextsOf("categoryUnlockedText"), std::string("Music")) == 1;
+    };
+    WaitUntil(unlocked, kUsualPatience, "the card of Music to open");
+    ExpectGain(-60);
 }
 
 TEST_F(Pushes, AScreenOrCategoryInMidGameCancelsTheGame) {

@@ -19,7 +19,12 @@ protected:
     void Write(const std::string& field, std::string_view text) {
         Tap(field);
         Press(Key::End);
-        while (!Sees(field + "/*/placeholder")) Press(Key::Backspace);
+        const auto emptied = [&] {
+            if (Sees(field + "/*/placeholder")) return true;
+            Press(Key::Backspace);
+            return false;
+        };
+        WaitUntil(emptied, kUsualPatience, field + " to empty");
         Type(text);
     }
 

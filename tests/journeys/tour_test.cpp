@@ -125,7 +125,10 @@ protected:
     // Page by page, until the wheel moves nothing any more.
     void ProofreadToTheEnd(std::string_view label) {
         constexpr float kPageNotches = 7;
-        for (std::vector<std::string> before; before != TextsOf(label);) {
+        constexpr int kMostPages = 100;
+        int pages = 0;
+        for (std::vector<std::string> before; before != TextsOf(label); ++pages) {
+            ASSERT_LT(pages, kMostPages) << label << " scrolls on for ever";
             before = TextsOf(label);
             Game().Wheel(size / 2, kPageNotches);
             Wait(0.4);

@@ -4,9 +4,9 @@
 
 #include <atomic>
 #include <stdexcept>
-#include <thread>
 
 #include "support/console_capture.h"
+#include "support/patience.h"
 
 namespace quendale {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 using namespace std::chrono_literals;
 
 void WaitForStop(const std::stop_token& stop) {
-    while (!stop.stop_requested()) std::this_thread::yield();
+    EXPECT_TRUE(Eventually([&] { return stop.stop_requested(); })) << "the piece was never asked to stop";
 }
 
 TEST(BackgroundWork, ResultsShowOnlyOnceTheyAreCollected) {

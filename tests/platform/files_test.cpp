@@ -1,15 +1,13 @@
 #include "platform/files.h"
 
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <system_error>
 
 #include "platform/folder_lock.h"
 #include "support/console_capture.h"
 #include "support/full_disk.h"
+#include "support/patience.h"
 #include "support/temp_folder.h"
 
 namespace quendale {
@@ -59,16 +57,17 @@ TEST(Files, AKilledWriterLeavesTheOldOrTheNewContent) {
     WriteFileAtomically(file, contents[0]);
 
     for (std::uintmax_t round = 0; round < 16; ++round) {
-        const pid_t writer = fork();
-        ASSERT_GE(writer, 0);
-        if (writer == 0) {
+        ChildProcess writer([&] {
             for (std::size_t turn = 0;; ++turn) WriteFileAtomically(file, contents[turn % 2]);
-        }
+        });
+        ASSERT_TRUE(writer.Started());
         // Each round strikes when a write has come a little further.
-        std::error_code absent;
-        while (fs::file_size(folder / "save.tmp", absent) < round << 16 || absent) continue;
-        kill(writer, SIGKILL);
-        waitpid(writer, nullptr, 0);
+        const auto writtenSoFar = [&] {
+            std::error_code absent;
+            return fs::file_size(folder / "save.tmp", absent) >= round << 16 && !absent;
+        };
+        ASSERT_TRUE(Eventually(writtenSoFar)) << "no write went through save.tmp in round " << round;
+        writer.Kill();
 
         const auto found = ReadFile(file);
         ASSERT_TRUE(found == contents[0] || found == contents[1]) << "round " << round;

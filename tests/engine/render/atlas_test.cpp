@@ -9,6 +9,8 @@
 #include <memory>
 #include <thread>
 
+#include "support/patience.h"
+
 namespace quendale {
 namespace {
 
@@ -79,7 +81,7 @@ public:
         if (width > 100) {
             ++(path == "first.svg" ? first : later);
             started.count_down();
-            release.wait();
+            EXPECT_TRUE(Eventually([this] { return release.try_wait(); })) << "never let go";
         }
         return Bitmap::Clear(width, height);
     }
@@ -106,7 +108,7 @@ TEST(LargePictures, StillWaitingWhenTheAtlasEndsAreDropped) {
     atlas->Picture(Sprite::FromFile("first.svg"), 400, Frame::Clear);
     for (const char* file : {"second.svg", "third.svg"})
         atlas->Picture(Sprite::FromFile(file), 400, Frame::Clear);
-    rasteriser.started.wait();
+    ASSERT_TRUE(Eventually([&] { return rasteriser.started.try_wait(); })) << "no large picture began";
 
     // Let the first go only once the atlas has begun to end.
     std::jthread releaser([&] {

@@ -6,6 +6,8 @@
 #include <thread>
 #include <utility>
 
+#include "support/patience.h"
+
 namespace quendale {
 namespace {
 
@@ -131,7 +133,12 @@ TEST_F(Batching, ShowsACoarsePictureAtOnceAndTheSharpOneWhenItIsReady) {
 
     Draw({picture}, Finish::Prompt);
     EXPECT_LT(texelsAcross(), 100);
-    while (batcher.AwaitsPictures()) Draw({picture}, Finish::Prompt);
+    const auto sharpened = [&] {
+        if (!batcher.AwaitsPictures()) return true;
+        Draw({picture}, Finish::Prompt);
+        return false;
+    };
+    ASSERT_TRUE(Eventually(sharpened)) << "the sharp picture never came";
     EXPECT_GE(texelsAcross(), 350);
     EXPECT_LT(rasteriser.widestInFrame, 100);
 }

@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <map>
-
 #include "support/services_test.h"
 
 namespace quendale {
@@ -19,29 +17,6 @@ std::uint32_t Fingerprint(std::string_view digits) {
 TEST(Macros, TheDigitTablesThatSavedProgressRestsOnAreUnchanged) {
     EXPECT_EQ(Fingerprint(Macros::levelsSeed), 3248957402u);
     EXPECT_EQ(Fingerprint(Macros::bonusSeed), 1877905u);
-}
-
-TEST(Macros, EachDigitTableHasItsLengthItsDigitsAndItsBeginning) {
-    const struct {
-        std::string_view table;
-        std::map<char, int> counts;
-        std::string_view beginning;
-    } tables[] = {
-        {Macros::levelsSeed,
-         {{'3', 344}, {'4', 336}, {'5', 329}},
-         "343344533454533455544534553553533434333343453353343554354535"},
-        {Macros::bonusSeed,
-         {{'1', 728}, {'2', 281}},
-         "112112211211111112112112111211111111111111221111111112111212"},
-    };
-    for (const auto& each : tables) {
-        SCOPED_TRACE(each.beginning);
-        std::map<char, int> counts;
-        for (const char digit : each.table) ++counts[digit];
-        EXPECT_EQ(each.table.size(), 1009u);
-        EXPECT_EQ(counts, each.counts);
-        EXPECT_TRUE(each.table.starts_with(each.beginning));
-    }
 }
 
 using Vocabulary = ServicesTest;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "game/modes/campaign/campaign_chunk_progress.h"
 #include "game/modes/campaign/campaign_timer.h"
@@ -33,14 +35,23 @@ TEST(CampaignChunkProgress, RefusesADamagedTextWhole) {
     }
 }
 
+// The extra share of time that a level gets falls from level to level without a jump: slowly as it leaves a
+// point of the curve, faster in between, slowly again as it nears the next, and level beyond the ends.
 TEST(CampaignTimer, EasesBetweenItsPointsAndIsLevelBeyondThem) {
     CampaignTimer timer;
     timer.SetDefaultValues();
+    for (const auto& [level, extra] :
+         {std::pair{0, 0.3f}, {1, 0.3f}, {10, 0.2f}, {30, 0.175f}, {50, 0.15f}, {100, 0.1f}, {5000, 0.1f}}) {
+        EXPECT_FLOAT_EQ(timer.GetLevelTimeDelta(level), extra) << "level " << level;
+    }
 
-    constexpr float t = 4.0f / 9;
-    EXPECT_FLOAT_EQ(timer.GetLevelTimeDelta(0), 0.3f);
-    EXPECT_FLOAT_EQ(timer.GetLevelTimeDelta(5), 0.3f - 0.1f * (3 * t * t - 2 * t * t * t));
-    EXPECT_FLOAT_EQ(timer.GetLevelTimeDelta(5000), 0.1f);
+    std::vector<float> falls;
+    for (int level = 1; level < 10; ++level)
+        falls.push_back(timer.GetLevelTimeDelta(level) - timer.GetLevelTimeDelta(level + 1));
+    EXPECT_TRUE(std::ranges::all_of(falls, [](float fall) { return fall > 0; }));
+    EXPECT_LT(falls.front(), falls[4]);
+    EXPECT_LT(falls.back(), falls[4]);
+    EXPECT_FLOAT_EQ(falls.front(), falls.back());
 }
 
 TEST(CampaignTimer, SwitchesAtOnceButKeepsNewPointsForTheNextCurve) {

@@ -77,27 +77,52 @@ TEST_F(DailyChallenges, AGameThatRunsPastMidnightCountsForTheDayItBegan) {
     EXPECT_TRUE(Daily().ShouldShowCoinAnimation());
 }
 
-TEST_F(DailyChallenges, WinningASolvedChallengeAgainPaysNoSecondBonus) {
-    StoreToday({"0;1", "1;1", "2;1", "3;1"});
-    Start();
-    Daily().StartGame(Daily().Levels()[0]);
-    SolveBoard(Game());
-    WaitForScreen("MAIN");
-    EXPECT_EQ(Coins(), 101);
-}
+class AllSolvedToday;
 
-TEST_F(DailyChallenges, ABonusFromAnEarlierRunReplaysNoOtherPayment) {
+// Something a player does on a day whose four challenges an earlier run solved and paid for, and the coins
+// that it brings by itself.
+struct AfterTheBonus {
+    std::string name;
+    void (AllSolvedToday::*act)();
+    int coins;
+
+    friend void PrintTo(const AfterTheBonus& each, std::ostream* out) { *out << each.name; }
+};
+
+class AllSolvedToday : public DailyChallenges, public testing::WithParamInterface<AfterTheBonus> {
+public:
+    void WinOneAgain() {
+        Daily().StartGame(Daily().Levels()[0]);
+        SolveBoard(Game());
+        WaitForScreen("MAIN");
+        Tap("dailyButton");
+    }
+    void GainOtherCoinsFirst() {
+        CoinsManager::Instance().AddCoins(7);
+        Tap("dailyButton");
+    }
+};
+
+TEST_P(AllSolvedToday, PaysAndShowsTheBonusNoMoreUntilTheNextDay) {
     StoreToday({"0;1", "1;1", "2;1", "3;1"});
     Start();
-    CoinsManager::Instance().AddCoins(7);
-    Tap("dailyButton");
-    Wait(3.5);
+    const int before = Coins();
+    (this->*GetParam().act)();
+    WaitForScreen("DAILY");
+    Wait(3);
+    EXPECT_EQ(Coins(), before + GetParam().coins);
     EXPECT_FALSE(Daily().ShouldShowCoinAnimation());
-    EXPECT_FALSE(SeesText("+7"));
+    EXPECT_FALSE(SeesText("+"));
 
     SetClock("2027-03-14T10:00:00");
     EXPECT_TRUE(Daily().ShouldShowCoinAnimation());
 }
+
+INSTANTIATE_TEST_SUITE_P(Deeds, AllSolvedToday,
+                         testing::Values(AfterTheBonus{"WinningOneAgain", &AllSolvedToday::WinOneAgain, 0},
+                                         AfterTheBonus{"OtherCoins", &AllSolvedToday::GainOtherCoinsFirst,
+                                                       7}),
+                         [](const testing::TestParamInfo<AfterTheBonus>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace quendale

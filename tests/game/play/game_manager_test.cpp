@@ -237,8 +237,10 @@ TEST_F(GameTime, ResumesOnlyWhenTheLastCoverGoes) {
 TEST_F(GameTime, TicksOnceForEachThresholdItPasses) {
     GameClock clock;
     const auto ticks = [&] {
+        // More than any wait here brings, so that a clock that never stops ticking fails the test.
+        constexpr int kMostTicks = 100;
         int count = 0;
-        while (clock.TakeTick()) ++count;
+        while (count < kMostTicks && clock.TakeTick()) ++count;
         return count;
     };
     clock.Reset(5);

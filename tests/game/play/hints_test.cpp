@@ -57,14 +57,26 @@ TEST_F(Hint, QuickFansNeverSellTheSameLetterTwiceAndSpareTheWords) {
     Play({.words = {"LION"}, .side = 5});
     const BoardOnScreen before = ReadBoard(Game());
     const Stroke lion = before.Find("LION").value();
+    const auto freeCells = [&] {
+        int free = 0;
+        for (const auto& row : description->GetBoard()->boardUtility) free += std::ranges::count(row, false);
+        return free;
+    };
     constexpr int kFreeCells = 25 - 4;
-    for (int press = 0; press < kFreeCells; ++press) Manager().Hint("fan");
-
-    int sold = 0;
-    for (int count = 1; count <= kFreeCells; ++count)
-        sold += count * log.Count(fmt::format("Will Remove ({}) letters", count));
-    EXPECT_EQ(sold, kFreeCells);
-    EXPECT_EQ(Coins(), kPurse - 40 * log.Count("Will Remove"));
+    ASSERT_EQ(freeCells(), kFreeCells);
+    // One press after another in the same frame, while the letters of the last are still flying off.
+    for (int press = 0; press < kFreeCells; ++press) {
+        const int freeBefore = freeCells();
+        const int coinsBefore = Coins();
+        Manager().Hint("fan");
+        const int removed = freeBefore - freeCells();
+        if (freeBefore > 0) {
+            EXPECT_GE(removed, std::min(freeBefore, 2)) << "press " << press;
+            EXPECT_LE(removed, freeBefore) << "press " << press;
+        }
+        EXPECT_EQ(coinsBefore - Coins(), removed > 0 ? 40 : 0) << "press " << press;
+    }
+    EXPECT_EQ(freeCells(), 0);
     Wait(1);
     EXPECT_THAT(ReadBoard(Game()).cells, SizeIs(4));
 

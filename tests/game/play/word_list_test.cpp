@@ -1,5 +1,8 @@
 #include "game/play/word_list.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "game/play/word_list_layout_group.h"
 #include "play_test.h"
 
@@ -32,25 +35,71 @@ TEST_F(WordsToFind, AMessageWordThatIsNotOnTheBoardStaysReadable) {
     EXPECT_EQ(TextOf("UIGameScreen/*/messageText"), "L*** TAMER");
 }
 
-TEST_F(WordsToFind, CellsOfAGridLayoutAreSizedForTheBoard) {
-    SceneObject& cells =
-        World::Current().Root().AddChild("panel", {.sizeDelta = {1000, 300}}).AddChild("cells");
-    Manager().wordList->gridLayout =
-        cells.Add<GridLayoutGroup>(GridLayout{.spacing = {20, 0}, .padding = Insets::Sides(30)});
-    const struct {
-        int words;
-        int count;
-        float width;
-    } cases[] = {{4, 2, 460}, {7, 3, 300}, {12, 3, 186 + 18 * 3}};
-    for (const auto& each : cases) {
-        Puzzle puzzle{.words = {}};
-        for (int word = 0; word < each.words; ++word)
-            puzzle.words.push_back({'X', 'Y', static_cast<char>('A' + word)});
-        Play(puzzle);
-        const GridLayout& layout = Manager().wordList->gridLayout->Layout();
-        EXPECT_EQ(layout.count, each.count);
-        EXPECT_EQ(layout.cellSize, (Vec2{each.width, 50}));
+// Read as a text is read, the words come in alphabetical order, each whole and clear of the others.
+TEST_F(WordsToFind, TheListShowsEveryWordWholeInReadingOrder) {
+    const std::vector<std::vector<std::string>> boards = {
+        {"GNU", "CAT", "EMU", "DOG"},
+        {"OTTER", "ZEBRA", "LION", "SEA-COW", "CAMEL", "GNU", "ANT"},
+        {"ANT", "BAT", "CAT", "DOG", "EEL", "FOX", "GNU", "HEN", "YAK", "OWL", "RAT", "HIPPOPOTAMUS"},
+    };
+    for (const std::vector<std::string>& words : boards) {
+        SCOPED_TRACE(words.size());
+        Play({.words = words, .side = 13});
+        std::vector<ViewNode> labels = FindAll("wordUnselectedText");
+        std::ranges::sort(labels, [](const ViewNode& a, const ViewNode& b) {
+            return std::pair(a.rect.min.y, a.rect.min.x) < std::pair(b.rect.min.y, b.rect.min.x);
+        });
+        std::vector<std::string> shown;
+        for (const ViewNode& label : labels) {
+            shown.push_back(*label.text);
+            EXPECT_FALSE(label.overflow) << *label.text;
+            EXPECT_EQ(Rect({}, size).Intersection(label.rect), label.rect) << *label.text;
+            const auto overlaps = [&](const ViewNode& other) {
+                return &other != &label && label.rect.Overlaps(other.rect);
+            };
+            EXPECT_FALSE(std::ranges::any_of(labels, overlaps)) << *label.text;
+        }
+        std::vector<std::string> sorted = words;
+        std::ranges::sort(sorted);
+        EXPECT_EQ(shown, sorted);
     }
+}
+
+// A scene may also set the words out in a grid: a short list in as many rows as it needs of up to three
+// cells that share the width, a long one in three columns as wide as its longest word asks.
+TEST_F(WordsToFind, AGridSharesOutItsWidthOrMakesRoomForTheLongestWord) {
+    constexpr float kWidth = 1000;
+    constexpr float kSpacing = 20;
+    constexpr float kPadding = 30;
+    SceneObject& cells =
+        World::Current().Root().AddChild("panel", {.sizeDelta = {kWidth, 300}}).AddChild("cells");
+    Manager().wordList->gridLayout =
+        cells.Add<GridLayoutGroup>(GridLayout{.spacing = {kSpacing, 0}, .padding = Insets::Sides(kPadding)});
+    const auto layOut = [&](int count, std::size_t length) {
+        Puzzle puzzle{.words = {}, .side = 13};
+        for (int word = 0; word < count; ++word) {
+            puzzle.words.push_back(std::string(length - 1, 'X') + static_cast<char>('A' + word));
+        }
+        Play(puzzle);
+        return Manager().wordList->gridLayout->Layout();
+    };
+
+    for (const auto& [words, rows, columns] : {std::tuple{4, 2, 2}, {7, 3, 3}, {9, 3, 3}}) {
+        SCOPED_TRACE(words);
+        const GridLayout layout = layOut(words, 3);
+        EXPECT_EQ(layout.count, rows);
+        EXPECT_FLOAT_EQ(columns * layout.cellSize.x + (columns - 1) * kSpacing, kWidth - 2 * kPadding);
+        EXPECT_EQ(layout.cellSize.y, 50);
+    }
+
+    std::vector<float> widths;
+    for (const std::size_t longest : {3, 5, 7}) {
+        const GridLayout layout = layOut(12, longest);
+        EXPECT_EQ(layout.count, 3);
+        widths.push_back(layout.cellSize.x);
+    }
+    EXPECT_GT(widths[1], widths[0]);
+    EXPECT_FLOAT_EQ(widths[2] - widths[1], widths[1] - widths[0]) << "each letter more asks the same room";
 }
 
 TEST_F(WordsToFind, CentredRowsAreAsEvenAsTheOrderOfTheWordsAllows) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,13 @@ protected:
 
     // Runs frames until the generator is idle, and returns how many boards it made.
     int FinishGeneration() {
+        constexpr int kMostFrames = 600;
         int generations = 0;
-        for (; BoardCreator::IsRunning(); ++generations) Frames();
+        for (; BoardCreator::IsRunning(); ++generations) {
+            if (generations == kMostFrames)
+                throw std::runtime_error("the board generator never comes to rest");
+            Frames();
+        }
         return generations;
     }
 

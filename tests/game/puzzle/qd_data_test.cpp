@@ -120,11 +120,12 @@ TEST_F(SmallLevelData, RangesTakeWholeDigitsFromACursorThatRunsOn) {
     Load();
     ASSERT_EQ(data.GetLevelPool().size(), 5 + 3 + 3 + 4);
 
-    DeterministicRandom generator(11992288);
-    for (int index = 0; const auto& level : data.GetLevelPool()) {
-        const bool firstRange = index++ < 8;
-        EXPECT_EQ(level->boardSize.width, firstRange ? 7 : 8);
-        EXPECT_EQ(level->wordCount, firstRange ? generator.Range(2, 9) : generator.Range(10, 20));
+    // The word counts belong to the campaign that every player is given; each is short of its row's top.
+    const std::vector<int> wordCounts{2, 2, 8, 8, 6, 2, 4, 4, 13, 18, 11, 18, 13, 12, 19};
+    for (std::size_t index = 0; index < wordCounts.size(); ++index) {
+        const QDCampaignLevel& level = *data.GetLevelPool()[index];
+        EXPECT_EQ(level.boardSize.width, index < 8 ? 7 : 8) << index;
+        EXPECT_EQ(level.wordCount, wordCounts[index]) << index;
     }
 }
 

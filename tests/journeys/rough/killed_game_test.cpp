@@ -1,11 +1,10 @@
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <sys/inotify.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -19,6 +18,7 @@
 #include "journeys/rough/dials.h"
 #include "support/game/board_moves.h"
 #include "support/game/game_test.h"
+#include "support/patience.h"
 
 namespace quendale {
 namespace {
@@ -84,19 +84,20 @@ protected:
         WritesInPlace watch(dataFolder.Path());
         std::array<int, 2> ends{};
         if (pipe(ends.data()) != 0) return std::nullopt;
-        const pid_t player = fork();
-        if (player == 0) PlayAndReport(ends[1]);
+        ChildProcess player([&] { PlayAndReport(ends[1]); });
         close(ends[1]);
 
         Gains gains;
-        const bool reported = read(ends[0], &gains, sizeof gains) == sizeof gains;
+        pollfd report{.fd = ends[0], .events = POLLIN};
+        const bool reported = player.Started() &&
+                              poll(&report, 1, static_cast<int>(kPatience.count())) == 1 &&
+                              read(ends[0], &gains, sizeof gains) == sizeof gains;
         close(ends[0]);
-        if (player < 0) return std::nullopt;
+        if (!reported) return std::nullopt;
         usleep(delay);
-        kill(player, SIGKILL);
-        waitpid(player, nullptr, 0);
+        player.Kill();
         EXPECT_THAT(watch.Names(), testing::IsEmpty()) << "written in place";
-        return reported ? std::optional(gains) : std::nullopt;
+        return gains;
     }
 
 private:

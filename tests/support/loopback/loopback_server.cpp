@@ -1,12 +1,15 @@
 #include "support/loopback/loopback_server.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <httplib.h>
 #include <openssl/ec.h>
 #include <openssl/x509.h>
 
 #include <stdexcept>
 #include <utility>
+
+#include "support/patience.h"
 
 namespace quendale {
 namespace {
@@ -63,7 +66,10 @@ LoopbackServer::LoopbackServer(Security security)
 
     listener = std::jthread([this] { server->listen_after_bind(); });
     // A server that is not running yet cannot be stopped.
-    while (!server->is_running()) std::this_thread::yield();
+    if (!Eventually([this] { return server->is_running(); })) {
+        server->stop();
+        throw std::runtime_error("the loopback server does not listen");
+    }
 }
 
 LoopbackServer::~LoopbackServer() {
@@ -94,7 +100,8 @@ std::vector<LoopbackRequest> LoopbackServer::Requests(const std::string& path) c
 
 void LoopbackServer::AwaitRequest() const {
     std::unique_lock lock(mutex);
-    changed.wait(lock, [this] { return !requests.empty(); });
+    if (!changed.wait_for(lock, kPatience, [this] { return !requests.empty(); }))
+        throw std::runtime_error("no request came to the loopback server");
 }
 
 LoopbackReply LoopbackServer::Dispatch(const LoopbackRequest& request) {
@@ -104,7 +111,10 @@ LoopbackReply LoopbackServer::Dispatch(const LoopbackRequest& request) {
 
     const auto handler = handlers.find(request.path);
     LoopbackReply reply = handler == handlers.end() ? LoopbackReply{.status = 404} : handler->second(request);
-    if (reply.fault == LoopbackReply::Fault::NeverAnswer) changed.wait(lock, [this] { return closing; });
+    // Until the test ends; a client that is still waiting long after that has no limit of its own.
+    if (reply.fault == LoopbackReply::Fault::NeverAnswer &&
+        !changed.wait_for(lock, kPatience, [this] { return closing; }))
+        ADD_FAILURE() << "a request to " << request.path << " waited for an answer that never comes";
     return reply;
 }
 

@@ -54,7 +54,7 @@ public:
 
     // Of one path, or of all.
     std::vector<LoopbackRequest> Requests(const std::string& path = {}) const;
-    // Blocks until the first request has come.
+    // Blocks until the first request has come, and throws when none comes in time.
     void AwaitRequest() const;
 
 private:

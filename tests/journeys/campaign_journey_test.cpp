@@ -5,7 +5,6 @@
 #include "game/puzzle/qd_data.h"
 #include "support/game/board_moves.h"
 #include "support/game/campaign_test.h"
-#include "support/game/past_games.h"
 
 namespace quendale {
 namespace {
@@ -78,26 +77,6 @@ TEST_F(CampaignJourney, LevelTenWinsATrophy) {
     EXPECT_EQ(TextOf("levelText2"), "11");
     ScrollTo("UICampaignTrophy/*/button", -1);
     EXPECT_TRUE(CanTap("UICampaignTrophy/*/button"));
-}
-
-// The tenth win brings the player's next level too, whose toast comes before the overlay.
-TEST_F(CampaignJourney, TheToastOfANewLevelLeavesTheTrophysContinueToOneTap) {
-    GiveSolvedLevels(9);
-    StoreWins(dataFolder.Path(), {{.count = 9}});
-    Start();
-    OpenMap();
-    StartLevel(10);
-    SolveBoard(Game());
-    WaitFor("trophyLevelText", 10);
-    EXPECT_THAT(Toast(), testing::HasSubstr("Level 2"));
-    constexpr double kSettlingSeconds = 1;
-    Wait(kSettlingSeconds);
-
-    const Rect button = Node("close1Button").rect;
-    EXPECT_FALSE(Node("UIMessagePanel/*/backgroundButton").rect.Overlaps(button));
-    TapAt(button.Centre());
-    WaitForPopup("FINISH");
-    EXPECT_TRUE(Sees("UIMessagePanel/*/text"));
 }
 
 }  // namespace

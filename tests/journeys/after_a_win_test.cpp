@@ -144,5 +144,25 @@ INSTANTIATE_TEST_SUITE_P(
                                                                   EndsWith("&body=More%20words")))}),
     [](const testing::TestParamInfo<RatingAnswer>& info) { return info.param.name; });
 
+// The tenth win brings the player's next level too, whose toast comes before the trophy's overlay.
+TEST_F(AfterAWin, TheToastOfANewLevelLeavesTheTrophysContinueToOneTap) {
+    GiveSolvedLevels(9);
+    StoreWins(dataFolder.Path(), {{.count = 9}});
+    Start();
+    OpenMap();
+    StartLevel(10);
+    SolveBoard(Game());
+    WaitFor("trophyLevelText", 10);
+    EXPECT_THAT(Toast(), HasSubstr("Level 2"));
+    constexpr double kSettlingSeconds = 1;
+    Wait(kSettlingSeconds);
+
+    const Rect button = Node("close1Button").rect;
+    EXPECT_FALSE(Node("UIMessagePanel/*/backgroundButton").rect.Overlaps(button));
+    TapAt(button.Centre());
+    WaitForPopup("FINISH");
+    EXPECT_TRUE(Sees("UIMessagePanel/*/text"));
+}
+
 }  // namespace
 }  // namespace quendale

@@ -46,7 +46,7 @@ protected:
 
     std::string TakeToast() {
         std::string text = Toast();
-        Tap("UIMessagePanel/backgroundButton");
+        Tap("UIMessagePanel/*/backgroundButton");
         Wait(0.5);
         return text;
     }

@@ -87,6 +87,20 @@ TEST_F(SettingsJourney, EveryChangeIsReportedAndOutlivesARestart) {
     PlayFirstDraft("07 / März / 2026", {"QUICK", "FOX"});
 }
 
+TEST_F(SettingsJourney, ARowTakesTheFirstTapWhileAToastShowsAndTheToastItsOwn) {
+    Start();
+    Enter("settingsButton", "SETTINGS");
+    Tap("UISettingsScreen/*/shareButton");
+    WaitFor("UIMessagePanel/*/text");
+
+    TapAt(Node("soundButton").rect.Centre());
+    EXPECT_THAT(ReportedChanges(), testing::Contains("SOUND=OFF"));
+    EXPECT_TRUE(Sees("UIMessagePanel/*/text"));
+    Tap("UIMessagePanel/*/backgroundButton");
+    WaitUntil([this] { return !Sees("UIMessagePanel/*/text"); });
+    EXPECT_EQ(Screen(), "SETTINGS");
+}
+
 TEST_F(SettingsJourney, TheFirstStartStoresTheLanguageOfTheDevice) {
     locale = "de-DE";
     Start();

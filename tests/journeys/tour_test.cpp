@@ -119,7 +119,7 @@ protected:
 
     // Any win may bring one, about a medal or a new level.
     void DismissToast() {
-        if (Sees("UIMessagePanel/*/text")) Leave("UIMessagePanel/backgroundButton");
+        if (Sees("UIMessagePanel/*/text")) Leave("UIMessagePanel/*/backgroundButton");
     }
 
     // Page by page, until the wheel moves nothing any more.

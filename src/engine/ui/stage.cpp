@@ -1,5 +1,9 @@
 #include "engine/ui/stage.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/full_width.h"
@@ -82,6 +86,39 @@ bool Answers(const PointerTarget& target) {
         if (group && !group->interactable) return false;
     }
     return target.IsActiveAndEnabled() && target.IsInteractable();
+}
+
+std::vector<Rect> ReachableControls(const SceneObject& passed) {
+    struct Catcher {
+        const PointerTarget* target;
+        std::optional<Affine> toLocal;
+        Rect clip;
+    };
+    std::vector<Catcher> catchers;
+    std::vector<std::pair<const Control*, Rect>> controls;
+    WalkStage([&](SceneObject& object, const StageState& state) {
+        if (!state.catchesPointer || object.IsWithin(passed)) return;
+        for (Component& component : object.Components()) {
+            const PointerTarget* target = component.As<PointerTarget>();
+            if (!target || !target->IsEnabled()) continue;
+            catchers.push_back({target, state.transform.Inverse(), state.clip});
+            const Control* control = component.As<Control>();
+            const Rect bounds = state.clip.Intersection(state.transform.Bounds(target->HitArea()));
+            if (control && Answers(*control) && !bounds.Empty()) controls.emplace_back(control, bounds);
+        }
+    });
+
+    std::vector<Rect> reachable;
+    for (const auto& [control, bounds] : controls) {
+        const Vec2 centre = bounds.Centre();
+        const auto hits = [&](const Catcher& catcher) {
+            return catcher.clip.Contains(centre) && catcher.toLocal &&
+                   catcher.target->HitArea().Contains((*catcher.toLocal)(centre));
+        };
+        const auto frontmost = std::ranges::find_if(catchers.rbegin(), catchers.rend(), hits);
+        if (frontmost != catchers.rend() && frontmost->target == control) reachable.push_back(bounds);
+    }
+    return reachable;
 }
 
 bool FrameRecorder::Record() {

@@ -31,6 +31,10 @@ void DrawStage(DrawList& list);
 PointerTarget* TargetAt(Vec2 point);
 // Whether the target itself and every canvas group above it allow it to answer.
 bool Answers(const PointerTarget& target);
+// The hit areas, in display pixels and within their clips, of the controls that a press at their centre
+// would reach and work if `passed` and all within it let the pointer through. For something in front that
+// means to keep clear of them.
+std::vector<Rect> ReachableControls(const SceneObject& passed);
 
 // Keeps the list of the latest frame, and rebuilds it only when the picture may have changed.
 class FrameRecorder {

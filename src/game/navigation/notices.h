@@ -8,7 +8,7 @@
 // What the screen manager needs to know of the two things that lie in front of every screen and popup.
 namespace quendale {
 
-// Shows a text until the player taps.
+// Shows a text until the player taps it.
 class Toast : public Component {
 public:
     // The box around the text.

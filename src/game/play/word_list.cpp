@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "kit/analytics/analytics_manager.h"
+#include "kit/localization/localization_manager.h"
 #include "platform/console.h"
 #include "platform/culture.h"
 #include "platform/utf8.h"
@@ -40,8 +41,9 @@ void WordList::Clear() {
 
 void WordList::SetupNormal(const QDBoard& description) {
     std::vector<std::string> words = description.GetBoard()->words;
-    std::ranges::sort(
-        words, [culture = Culture()](const auto& a, const auto& b) { return culture.Compare(a, b) < 0; });
+    std::ranges::sort(words, [culture = CurrentCulture()](const auto& a, const auto& b) {
+        return culture.Compare(a, b) < 0;
+    });
     for (const std::string& word : words) CreateWordListItem(word, description.GetWord(word));
     if (gridLayout && !words.empty()) SizeCells(words);
 }

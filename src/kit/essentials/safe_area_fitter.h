@@ -20,7 +20,8 @@ protected:
     void Fit();
 };
 
-// Also leaves room for the banner advert while that is showing.
+// Also leaves room for the banner advert while that is showing. The game puts it on none of its elements:
+// the banner shows on the play screen alone, which makes room for it itself and by the banner's own height.
 class SafeAreaAndBannerFitter : public SafeAreaFitter {
 public:
     static constexpr float kBannerAllowance = 50;

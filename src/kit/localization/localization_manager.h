@@ -58,6 +58,12 @@ private:
     std::optional<Culture> culture;
 };
 
+// The rules of the current language for ordering words and naming months; the default rules for a language
+// that the machine does not know.
+inline Culture CurrentCulture() {
+    return LocalizationManager::Instance()->GetCulture().value_or(Culture());
+}
+
 // Turns the database's "\n" into real line breaks.
 std::string WithLineBreaks(std::string_view text);
 

@@ -72,6 +72,24 @@ TEST_F(Pointer, ReachesBesideTheColumnOnlyWhatHasTheFullWidth) {
     EXPECT_EQ(TargetAt({1000, 500}), &wide);
 }
 
+TEST_F(Pointer, ReachableControlsAnswerAPressAtTheirCentreAsIfTheGivenObjectWereNotThere) {
+    int clicks = 0;
+    AddButton(Box(canvas, {0, 0}, {200, 200}), clicks);
+    AddButton(Box(canvas, {300, 0}, {200, 200}), clicks);
+    AddButton(Box(canvas, {600, 0}, {200, 200}), clicks).SetInteractable(false);
+    SceneObject& window = Box(canvas, {0, 300}, {200, 100});
+    window.Add<ClipRect>();
+    AddButton(Box(window, {0, 50}, {200, 200}), clicks);
+    Box(canvas, {0, 0}, {250, 200}).Add<PointerTarget>();
+
+    SceneObject& passed = Box(Spawn<Canvas>(1).Object(), {0, 0}, {1000, 1000});
+    passed.Add<PointerTarget>();
+    AddButton(Box(passed, {0, 0}, {200, 200}), clicks);
+
+    EXPECT_THAT(ReachableControls(passed),
+                testing::ElementsAre(Rect{{300, 0}, {500, 200}}, Rect{{0, 350}, {200, 400}}));
+}
+
 TEST_F(Pointer, ClicksOnlyAButtonThatAnsweredFromPressToRelease) {
     int clicks = 0;
     Button& button = AddButton(Box(canvas, {0, 0}, {200, 200}), clicks);

@@ -1,3 +1,4 @@
+#include "game/navigation/screen_manager.h"
 #include "game/screens/style/metrics.h"
 #include "kit/ads/ads_manager.h"
 #include "play_test.h"
@@ -88,6 +89,22 @@ TEST_F(PlayScreen, StrayTapsAfterAWinAreSwallowedUntilTheFourthOrForThreeSeconds
     EXPECT_EQ(Popup(), "");
     Tap("homeButton");
     WaitForScreen("MAIN");
+}
+
+TEST_F(PlayScreen, AToastDuringPlayKeepsOffEveryButtonAndLeavesItsTapsToIt) {
+    Start();
+    Play();
+    ScreenManager::Instance().ShowMessage("No video to watch just now.\nPlease try again later.");
+    WaitFor("UIMessagePanel/*/text");
+    Wait(1);
+    std::vector<ViewNode> controls = FindAll("UIGameScreen/*");
+    std::erase_if(controls, [](const ViewNode& node) { return !node.tappable; });
+    ASSERT_THAT(controls, SizeIs(7));
+    for (const ViewNode& control : controls) EXPECT_TRUE(*control.tappable) << control.path;
+
+    TapAt(Node("pauseButton").rect.Centre());
+    EXPECT_EQ(Popup(), "GAME_PAUSE");
+    EXPECT_TRUE(Sees("UIMessagePanel/*/text"));
 }
 
 TEST_F(PlayScreen, AGameThatBeginsDuringTheExitIsNotLeftInItsPlace) {

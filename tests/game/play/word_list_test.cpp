@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "game/config/settings_manager.h"
 #include "game/play/word_list_layout_group.h"
 #include "play_test.h"
 
@@ -10,6 +11,24 @@ namespace quendale {
 namespace {
 
 using WordsToFind = PlayTest;
+
+TEST_F(WordsToFind, StandInTheAlphabeticalOrderOfThePlayersLanguage) {
+    const struct {
+        std::string language;
+        std::vector<std::string> words;
+        std::vector<std::string> listed;
+    } cases[] = {
+        {"tr", {"ŞEKER", "SOSİS"}, {"SOSİS", "ŞEKER"}},
+        {"sv", {"KÄNGURU", "KANIN"}, {"KANIN", "KÄNGURU"}},
+        {"de", {"KANIN", "KÄNGURU"}, {"KÄNGURU", "KANIN"}},
+        {"es", {"ÑU", "NUEZ"}, {"NUEZ", "ÑU"}},
+    };
+    for (const auto& [language, words, listed] : cases) {
+        SettingsManager::Instance().ChangeLanguage(language);
+        Play({.words = words});
+        EXPECT_EQ(TextsOf("wordUnselectedText"), listed) << language;
+    }
+}
 
 TEST_F(WordsToFind, AMessageRevealsEveryOccurrenceOfAFoundWord) {
     const auto message = std::make_shared<QDMessage>("Rain, rain, go away!");

@@ -100,11 +100,11 @@ TEST_F(Dialogs, AToastStaysUntilATapAndMayComeBackWhileItFades) {
     Wait(10);
     EXPECT_THAT(TextsOf("UIMessagePanel"), ElementsAre("Second"));
 
-    Tap("UIMessagePanel/backgroundButton");
+    Tap("UIMessagePanel/*/backgroundButton");
     Manager().ShowMessage("Third");
     Wait(2);
     EXPECT_TRUE(SeesText("Third"));
-    Tap("UIMessagePanel/backgroundButton");
+    Tap("UIMessagePanel/*/backgroundButton");
     Wait(1);
     EXPECT_FALSE(SeesText("Third"));
 }

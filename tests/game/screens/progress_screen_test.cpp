@@ -55,7 +55,7 @@ TEST_F(ProgressScreen, ANewPlayerHasNothingYetAndLaterWinsShowAtTheNextVisit) {
     Enter("backButton", "MAIN");
 
     RecordWins({47, GAME_MODE::CLASSIC, "1"});
-    Tap("UIMessagePanel/backgroundButton");
+    Tap("UIMessagePanel/*/backgroundButton");
     Enter("playerButton", "PLAYER_PROGRESS");
     EXPECT_EQ(TextOf("UIProgressScreen/*/playerProgressText"), "Games: 7/10");
     EXPECT_EQ(TextOf("classicProgress/*/levelText"), "Lv. 5");

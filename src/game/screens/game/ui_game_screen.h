@@ -38,7 +38,9 @@ public:
     Sprite backSprite;
     Ref<SceneObject> victoryAnimationParent;
     ObjectTemplate victoryAnimationTemplate;
-    // Takes the height of the banner advert, which lies over it.
+    // Takes the height of the banner advert, which lies over it, so that the board, the words and the hints
+    // stand above the banner. This is the screen's room for the banner: no banner-aware safe-area fitter is
+    // needed on it, or on anything else, as no other screen shows a banner.
     Ref<SceneObject> bannerContainer;
     Ref<TouchBlocker> touchBlocker;
 

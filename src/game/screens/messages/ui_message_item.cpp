@@ -17,7 +17,7 @@ namespace {
 // "07 / March / 2026"
 std::string DateText(LocalTime time) {
     const std::chrono::year_month_day date = DateOf(time);
-    const Culture culture = LocalizationManager::Instance()->GetCulture().value_or(Culture());
+    const Culture culture = CurrentCulture();
     return fmt::format("{:02} / {} / {:04}", static_cast<unsigned>(date.day()),
                        culture.MonthName(date.month()), static_cast<int>(date.year()));
 }

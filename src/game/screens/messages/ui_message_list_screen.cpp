@@ -38,7 +38,7 @@ void UIMessageListScreen::Setup(const QDMessages& messages, const ObjectTemplate
 }
 
 void UIMessageListScreen::OnDropdownChanged(SORT_TYPE type) {
-    const Culture culture = LocalizationManager::Instance()->GetCulture().value_or(Culture());
+    const Culture culture = CurrentCulture();
     std::vector sorted = items;
     std::ranges::stable_sort(sorted, [&](const auto& left, const auto& right) {
         return ComesBefore(left->GetMessage(), right->GetMessage(), type, culture);

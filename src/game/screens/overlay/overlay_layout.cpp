@@ -93,9 +93,10 @@ UICheckpointOverlay& BuildRewardOverlay(SceneObject& scene) {
     reward.titleText = Text(title, "titleText", {.size = kHeadlineType});
     SceneObject& stage = Box(overlay, "stage", {.place = place::Centred({}, {0, -20})});
     BuildPrizePlace(reward, stage);
-    reward.close1Button =
-        MainButton(overlay, "close1Button",
-                   {.place = place::Centred({760, kButtonHeight}, {0, -680}), .key = "GENERAL_CONTINUE"});
+    // At the foot, which leaves room between the prize and the button for a toast that comes with it.
+    reward.close1Button = MainButton(
+        overlay, "close1Button",
+        {.place = place::At(place::kBottom, {760, kButtonHeight}, {0, kMargin}), .key = "GENERAL_CONTINUE"});
 
     // Here the counter is only to be looked at.
     reward.counter = BuildCoinCounter(overlay);

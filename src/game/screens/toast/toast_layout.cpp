@@ -10,7 +10,6 @@ namespace quendale {
 UIMessagePanel& BuildToast(SceneObject& scene) {
     SceneObject& root = Box(AddLayer(scene, Layer::Toast, "messageView"), "UIMessagePanel");
     auto& toast = root.Add<UIMessagePanel>();
-    toast.backgroundButton = Box(root, "backgroundButton").Add<Button>();
 
     SceneObject& safeArea = Box(root, "safeArea");
     safeArea.Add<SafeAreaFitter>();
@@ -21,6 +20,7 @@ UIMessagePanel& BuildToast(SceneObject& scene) {
                               .padding = {kMargin, kMargin, kWideGap, kMargin}});
     panel.Add<ContentSizeFitter>(Axis::Vertical);
     toast.panel = panel;
+    toast.backgroundButton = Box(panel, "backgroundButton", {.place = place::Fill()}).Add<Button>();
     toast.text =
         Text(panel, "text", {.grow = 1, .paint = Role::Background, .align = Align::Start, .wrap = true});
     IconPicture(panel, Icon::Close, 56, Role::Background);

@@ -22,28 +22,31 @@ using Clock = std::chrono::steady_clock;
 // if it is still there at the end of the test.
 class Program {
 public:
-    Program(const TempFolder& home, const std::string& program, const std::vector<std::string>& arguments)
-        : errors(home / "err") {
-        const std::string path = (AssetsFolder().parent_path() / program).string();
+    Program(const TempFolder& home, const std::string& program, std::vector<std::string> arguments)
+        : errors(home / "err"), arguments(std::move(arguments)) {
+        std::string path = (AssetsFolder().parent_path() / program).string();
         std::vector<std::string> environment{"HOME=" + home.Path().string(), "SDL_VIDEODRIVER=offscreen",
                                              "SDL_AUDIODRIVER=dummy"};
+        // Made before the fork: the child does nothing but what is safe there.
+        std::vector<char*> argv{path.data()};
+        for (std::string& argument : this->arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (std::string& variable : environment) envp.push_back(variable.data());
+        envp.push_back(nullptr);
+        const int error = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         int input[2];
-        if (pipe2(input, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+        if (error < 0 || pipe2(input, O_CLOEXEC) != 0)
+            throw std::system_error(errno, std::generic_category(), "cannot start the program");
         id = fork();
         if (id == 0) {
-            const int error = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             dup2(input[0], STDIN_FILENO);
             dup2(error, STDOUT_FILENO);
             dup2(error, STDERR_FILENO);
-            std::vector<char*> argv{const_cast<char*>(path.c_str())};
-            for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-            argv.push_back(nullptr);
-            std::vector<char*> envp;
-            for (std::string& variable : environment) envp.push_back(variable.data());
-            envp.push_back(nullptr);
             execve(path.c_str(), argv.data(), envp.data());
             _exit(127);
         }
+        close(error);
         close(input[0]);
         this->input = input[1];
     }
@@ -84,6 +87,7 @@ public:
 
 private:
     std::filesystem::path errors;
+    std::vector<std::string> arguments;
     pid_t id = -1;
     int input = -1;
     std::optional<int> status;

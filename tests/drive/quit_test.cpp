@@ -25,8 +25,10 @@ public:
     Program(const TempFolder& home, const std::string& program, std::vector<std::string> arguments)
         : errors(home / "err"), arguments(std::move(arguments)) {
         std::string path = (AssetsFolder().parent_path() / program).string();
+        // A graphics driver keeps memory to the end, which a leak checker in the program would take for a
+        // leak and report in the exit status.
         std::vector<std::string> environment{"HOME=" + home.Path().string(), "SDL_VIDEODRIVER=offscreen",
-                                             "SDL_AUDIODRIVER=dummy"};
+                                             "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"};
         // Made before the fork: the child does nothing but what is safe there.
         std::vector<char*> argv{path.data()};
         for (std::string& argument : this->arguments) argv.push_back(argument.data());

@@ -33,7 +33,14 @@ BackgroundWork::BackgroundWork() = default;
 
 BackgroundWork::~BackgroundWork() {
     for (const auto& piece : pieces) piece->thread.request_stop();
-    for (const auto& piece : pieces) piece->thread.join();
+    const auto deadline = std::chrono::steady_clock::now() + kLongestWaitAtEnd;
+    for (const auto& piece : pieces) {
+        if (piece->outcome.wait_until(deadline) == std::future_status::ready) {
+            piece->thread.join();
+        } else {
+            piece->thread.detach();
+        }
+    }
 }
 
 BackgroundWork::Job BackgroundWork::Start(std::function<void(std::stop_token)> work) {

@@ -31,10 +31,14 @@ public:
     };
 
     BackgroundWork();
-    // Stops every piece and waits for its thread.
+    // Stops every piece and waits for its thread, but no longer than `kLongestWaitAtEnd` in all: a thread
+    // that is held up where no stop reaches it must not keep the program from ending. Such a thread is left
+    // to end with the process.
     ~BackgroundWork();
     BackgroundWork(const BackgroundWork&) = delete;
     BackgroundWork& operator=(const BackgroundWork&) = delete;
+
+    static constexpr std::chrono::milliseconds kLongestWaitAtEnd{500};
 
     // Runs `work` on a thread of its own. It must own what it touches and return soon after a stop request.
     [[nodiscard]] Job Start(std::function<void(std::stop_token)> work);

@@ -3,10 +3,14 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <stop_token>
+#include <system_error>
 #include <utility>
 
+#include "platform/outside_file.h"
 #include "platform/text.h"
 
 namespace quendale {
@@ -36,8 +40,7 @@ public:
         }
         long status = 0;
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
-        const bool fromFile = response.statusLine.empty();
-        response.status = fromFile ? 200 : static_cast<int>(status);
+        response.status = static_cast<int>(status);
         return std::move(response);
     }
 
@@ -49,6 +52,7 @@ private:
 
     void SetConnectionOptions() {
         Set(CURLOPT_URL, request.url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
         Set(CURLOPT_NOSIGNAL, 1L);
         // Without this, giving up waits for a name look-up that is still running.
@@ -116,11 +120,50 @@ private:
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
 };
 
+using CurlText = std::unique_ptr<char, decltype(&curl_free)>;
+
+CurlText UrlPart(CURLU* url, CURLUPart part, unsigned int flags = 0) {
+    char* text = nullptr;
+    if (curl_url_get(url, part, &text, flags) != CURLUE_OK) text = nullptr;
+    return {text, curl_free};
+}
+
+struct FileAddress {
+    // Nothing when the address is not one of a file on this machine.
+    std::optional<std::filesystem::path> file;
+};
+
+// Nothing when the address is not a "file:" one.
+std::optional<FileAddress> FileAddressOf(const std::string& address) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+    if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    const CurlText scheme = UrlPart(url.get(), CURLUPART_SCHEME);
+    if (!scheme || ToLower(scheme.get()) != "file") return std::nullopt;
+    const CurlText host = UrlPart(url.get(), CURLUPART_HOST);
+    const CurlText path = UrlPart(url.get(), CURLUPART_PATH, CURLU_URLDECODE);
+    if ((host && !EqualsIgnoringCase(host.get(), "localhost")) || !path) return FileAddress{};
+    return FileAddress{std::filesystem::path(path.get())};
+}
+
+// Read here rather than by libcurl, which waits for the writer of a FIFO for as long as it takes, even to
+// open it, where no stop can reach it.
+HttpResponse ReadFileAt(const FileAddress& address, std::size_t maxBytes) {
+    if (!address.file) return {.error = "Not a file on this machine"};
+    try {
+        std::optional<std::string> body = ReadOutsideFile(*address.file, maxBytes, Links::Follow);
+        if (!body) return {.error = "There is no such file"};
+        return {.status = 200, .body = *std::move(body)};
+    } catch (const std::exception& error) {
+        return {.error = error.what()};
+    }
+}
+
 class CurlExchange final : public HttpExchange {
 public:
     CurlExchange(BackgroundWork& work, HttpRequest request)
         : job(work.Start([request = std::move(request), response = response](std::stop_token stop) {
-              *response = Transfer(request).Run(stop);
+              const std::optional<FileAddress> file = FileAddressOf(request.url);
+              *response = file ? ReadFileAt(*file, request.maxReplyBytes) : Transfer(request).Run(stop);
           })) {}
 
     const HttpResponse* Response() const override { return job.Finished() ? response.get() : nullptr; }

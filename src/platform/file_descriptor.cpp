@@ -57,6 +57,28 @@ bool FileDescriptor::TryLock() {
     return false;
 }
 
+struct stat FileDescriptor::Status() const {
+    struct stat status {};
+    if (fstat(number, &status) != 0) Fail("describe");
+    return status;
+}
+
+std::string FileDescriptor::ReadAtMost(std::size_t count) {
+    std::string bytes(count, '\0');
+    std::size_t filled = 0;
+    while (filled < count) {
+        const ssize_t got = read(number, bytes.data() + filled, count - filled);
+        if (got == 0) break;
+        if (got > 0) {
+            filled += static_cast<std::size_t>(got);
+        } else if (errno != EINTR) {
+            Fail("read");
+        }
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
 void FileDescriptor::Fail(std::string_view action) const {
     const int code = errno;
     throw std::system_error(code, std::generic_category(),

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/stat.h>
+
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,6 +25,10 @@ public:
     void Flush();
     // False when somebody else holds the file's lock.
     bool TryLock();
+    // What the open file is, whatever its name has come to mean since.
+    struct stat Status() const;
+    // Up to `count` bytes, fewer only at the end of the file.
+    std::string ReadAtMost(std::size_t count);
 
 private:
     [[noreturn]] void Fail(std::string_view action) const;

@@ -6,6 +6,7 @@
 
 #include "platform/console.h"
 #include "platform/file_descriptor.h"
+#include "platform/printable.h"
 
 namespace quendale {
 namespace {
@@ -70,10 +71,11 @@ void SetAsideDamaged(const fs::path& path, std::string_view reason) {
 
     fs::rename(path, aside, error);
     if (error) {
-        console::Error("{} is damaged ({}) and cannot be set aside: {}", path.string(), reason,
-                       error.message());
+        console::Error("{} is damaged ({}) and cannot be set aside: {}", ForLog(path.string()),
+                       ForLog(reason), error.message());
     } else {
-        console::Error("{} is damaged ({}); kept as {}", path.string(), reason, aside.filename().string());
+        console::Error("{} is damaged ({}); kept as {}", ForLog(path.string()), ForLog(reason),
+                       ForLog(aside.filename().string()));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/untrusted_json.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 namespace quendale {
@@ -30,7 +32,14 @@ bool NestsTooDeeply(std::string_view text) {
 
 nlohmann::ordered_json ParseUntrustedJson(std::string_view text) {
     if (NestsTooDeeply(text)) throw std::runtime_error("JSON nested too deep");
-    return nlohmann::ordered_json::parse(text);
+    // The parser's own messages quote what it read, which may be any bytes and any length.
+    try {
+        return nlohmann::ordered_json::parse(text);
+    } catch (const nlohmann::ordered_json::parse_error& error) {
+        throw std::runtime_error(fmt::format("not JSON (at byte {})", error.byte));
+    } catch (const nlohmann::ordered_json::exception&) {
+        throw std::runtime_error("not JSON");
+    }
 }
 
 }  // namespace quendale

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/console.h"
+#include "platform/printable.h"
 #include "platform/text.h"
 
 namespace quendale {
@@ -17,7 +18,7 @@ void DesktopUrlOpener::Open(const std::string& url) {
     // The launcher would take other texts for options, or for files to run.
     const std::string lower = ToLower(url);
     if (!lower.starts_with("https://") && !lower.starts_with("http://") && !lower.starts_with("mailto:")) {
-        console::Error("Not a web or mail address: {}", url);
+        console::Error("Not a web or mail address: {}", ForLog(url));
         return;
     }
 
@@ -27,7 +28,7 @@ void DesktopUrlOpener::Open(const std::string& url) {
     g_autoptr(GError) error = nullptr;
     if (!g_spawn_async(nullptr, arguments.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr,
                        &error)) {
-        console::Error("Cannot open the address: {}", error->message);
+        console::Error("Cannot open the address: {}", ForLog(error->message));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <future>
 #include <stdexcept>
 
 #include "support/console_capture.h"
@@ -58,6 +59,25 @@ TEST(BackgroundWork, WaitsForAnEndlessPieceOnceAndStopsItAtTheEnd) {
         EXPECT_FALSE(job.Finished());
     }
     EXPECT_TRUE(ended);
+}
+
+TEST(BackgroundWork, TheEndWaitsOnlyBrieflyForAPieceThatNoStopReaches) {
+    std::promise<void> release;
+    const auto held = std::make_shared<std::promise<void>>();
+    std::future<void> pieceEnded = held->get_future();
+    std::future<void> workEnded = std::async(std::launch::async, [gate = release.get_future().share(), held] {
+        BackgroundWork work;
+        const auto job = work.Start([gate, held](std::stop_token) {
+            gate.wait();
+            held->set_value();
+        });
+    });
+
+    const bool workEndedFirst = workEnded.wait_for(10s) == std::future_status::ready &&
+                                pieceEnded.wait_for(0s) == std::future_status::timeout;
+    release.set_value();
+    EXPECT_TRUE(workEndedFirst);
+    EXPECT_EQ(pieceEnded.wait_for(10s), std::future_status::ready);
 }
 
 TEST(BackgroundWork, WhatAPieceThrowsIsLoggedByTheCollector) {

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include "platform/files.h"
 #include "services/messaging_service.h"
 #include "support/services_test.h"
 
 namespace quendale {
 namespace {
+
+namespace fs = std::filesystem;
 
 class LocalMessagingTest : public ServicesTest {
 protected:
@@ -46,6 +50,41 @@ TEST_F(LocalMessagingTest, BadMessagesAreSetAsideAndHoldNothingUp) {
     EXPECT_EQ(received[0].from, "friend");
     Wait(1);
     EXPECT_EQ(log.Count("is damaged"), 4);
+}
+
+TEST_F(LocalMessagingTest, OnlyAShortRegularFileIsReadAndTheRestIsSetAsideUnread) {
+    Start();
+    Wait(1);
+    const fs::path inbox = dataFolder / "inbox";
+    const std::string gift = R"({"data": {"COINS": "50"}})";
+    WriteFileAtomically(stateFolder / "elsewhere.json", gift);
+    fs::create_symlink(stateFolder / "elsewhere.json", inbox / "link.json");
+    ASSERT_EQ(mkfifo((inbox / "fifo.json").c_str(), 0600), 0);
+    WriteFileAtomically(inbox / "long.json",
+                        gift.substr(0, gift.size() - 1) + std::string(64 * 1024, ' ') + "}");
+    DropPushMessage(dataFolder.Path(), R"({"from": "friend"})");
+    Wait(2);
+
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].from, "friend");
+    for (const char* aside : {"link.json.damaged", "fifo.json.damaged", "long.json.damaged"})
+        EXPECT_TRUE(fs::exists(fs::symlink_status(inbox / aside))) << aside;
+    EXPECT_EQ(ReadFile(stateFolder / "elsewhere.json"), gift);
+    EXPECT_EQ(log.Count("not a regular file"), 2);
+    EXPECT_EQ(log.Count("longer than 65536 bytes"), 1);
+}
+
+TEST_F(LocalMessagingTest, AMessageThatDoesNotParseIsLoggedWithoutItsText) {
+    Start();
+    Wait(1);
+    WriteFileAtomically(dataFolder / "inbox" / "bad\nname.json", "{\"secret\": \x1b[2J");
+    Wait(1);
+
+    const std::vector<std::string> errors = log.Lines(console::Level::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::HasSubstr(R"(bad\x0aname.json is damaged (not JSON (at byte )"));
+    EXPECT_THAT(errors[0],
+                testing::Not(testing::AnyOf(testing::HasSubstr("secret"), testing::HasSubstr("\x1b"))));
 }
 
 }  // namespace

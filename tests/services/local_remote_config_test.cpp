@@ -1,6 +1,7 @@
 #include "services/local/local_remote_config.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "platform/curl_http_client.h"
 #include "platform/files.h"
@@ -70,6 +71,26 @@ TEST_F(LocalRemoteConfigTest, AnAddressThatCannotBeAskedOrAnOversizedDocumentFai
     Provide<HttpClient>(std::make_shared<CurlHttpClient>(world->Background()));
     EXPECT_EQ(StartUp(), false);
     EXPECT_EQ(Config().GetLong("coins"), 101);
+}
+
+TEST_F(LocalRemoteConfigTest, AFileAddressThatNamesNoRegularFileFailsAtOnce) {
+    ASSERT_EQ(mkfifo((cacheFolder / "fifo.json").c_str(), 0600), 0);
+    for (const std::string& file : {(cacheFolder / "fifo.json").string(), std::string("/dev/zero")}) {
+        Restart();
+        Provide<HttpClient>(std::make_shared<CurlHttpClient>(world->Background()));
+        product->remoteConfigUrl = "file://" + file;
+        // Each frame gives the worker ten seconds, and the fetch would wait thirty.
+        EXPECT_EQ(StartUp(2 * kFrame), false) << file;
+        EXPECT_TRUE(log.Has("The remote configuration was not fetched: not a regular file")) << file;
+        log.Clear();
+    }
+}
+
+TEST_F(LocalRemoteConfigTest, AReplyThatDoesNotParseIsLoggedWithoutItsText) {
+    ServeRemoteConfig("<html>\x1b[2J secret");
+    EXPECT_EQ(StartUp(2 * kFrame), false);
+    EXPECT_TRUE(log.Has("The remote configuration was not fetched: not JSON (at byte 1)"));
+    EXPECT_FALSE(log.Has("secret"));
 }
 
 TEST_F(LocalRemoteConfigTest, FetchedValuesWaitForActivation) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/files.h"
+#include "platform/text.h"
 #include "platform/url_opener.h"
 #include "services/analytics_service.h"
 #include "services/app_events_service.h"
@@ -35,6 +36,31 @@ TEST_F(ServiceJournalTest, RollsOverWithoutLosingTheLatestLines) {
 
     EXPECT_EQ(Journal().size(), 1u);
     EXPECT_EQ(file_size(dataFolder / "services.jsonl.1"), 2 * file_size(dataFolder / "services.jsonl"));
+}
+
+TEST_F(ServiceJournalTest, ALineNeverOutgrowsTheJournalAndSaysWhatWasCut) {
+    const std::string huge(3 * ServiceJournal::kMaxBytes, 'x');
+    Service<CrashReportService>().Log(huge);
+    // Each of these letters takes six bytes in JSON.
+    const std::string controls(ServiceJournal::kMaxBytes / 2, '\x01');
+    Service<AnalyticsService>().LogEvent("game",
+                                         {{"a", controls}, {"b", controls}, {"level", std::int64_t{3}}});
+
+    std::vector<nlohmann::json> entries;
+    for (const char* name : {"services.jsonl.1", "services.jsonl"}) {
+        for (const std::string& line :
+             Split(ReadFile(dataFolder / name).value_or(""), '\n', EmptyPieces::Drop)) {
+            EXPECT_LE(line.size() + 1, ServiceJournal::kMaxBytes);
+            entries.push_back(nlohmann::json::parse(line));
+        }
+    }
+    ASSERT_EQ(entries.size(), 2u);
+    const std::string name = entries[0]["name"];
+    EXPECT_TRUE(name.starts_with("xxxx") && name.ends_with("… (3000000 characters)")) << name.substr(0, 9);
+    const nlohmann::json& params = entries[1]["params"];
+    EXPECT_TRUE(params["a"].get<std::string>().starts_with("\x01\x01"));
+    EXPECT_TRUE(params["b"].get<std::string>().ends_with("… (500000 characters)"));
+    EXPECT_EQ(params["level"], 3);
 }
 
 TEST_F(ServiceJournalTest, AFullDiskIsLoggedOnceAndStopsNobody) {

@@ -4,13 +4,14 @@
 
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/untrusted_json.h"
 
 namespace quendale {
 
 Preferences::Preferences(std::filesystem::path file) : file(std::move(file)) {
     try {
         if (const auto text = ReadFile(this->file))
-            values = nlohmann::json::parse(*text).get<decltype(values)>();
+            values = ParseUntrustedJson(*text).get<decltype(values)>();
     } catch (const std::exception& error) {
         SetAsideDamaged(this->file, error.what());
     }

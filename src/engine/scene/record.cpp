@@ -18,9 +18,6 @@ bool IsPlainAscii(char c) {
 Json ParseJson(std::string_view text) {
     try {
         return ParseUntrustedJson(text);
-    } catch (const Json::exception&) {
-        // The parser's own message quotes the input, which may be any bytes.
-        throw RecordError("not JSON");
     } catch (const std::runtime_error& error) {
         throw RecordError(error.what());
     }

@@ -12,6 +12,7 @@
 #include "game/wallet/coins_manager.h"
 #include "kit/essentials/component_ext.h"
 #include "kit/localization/localization_manager.h"
+#include "platform/printable.h"
 #include "platform/text.h"
 #include "services/crash_report_service.h"
 
@@ -58,7 +59,7 @@ std::optional<std::string> LinkValue(std::string_view url, std::string_view path
 void DeeplinkManager::ProcessPushData(const PushData& data) {
     console::Info("[Firebase] data:");
     for (const auto& [key, value] : data) {
-        console::Info("[Firebase]   {}: {}", key, value);
+        console::Info("[Firebase]   {}: {}", ForLog(key), ForLog(value));
         if (key == FirebaseMacros::PUSH_COINS) {
             ProcessCoins(value);
         } else if (key == FirebaseMacros::PUSH_SCREEN) {
@@ -74,7 +75,7 @@ void DeeplinkManager::ProcessPushData(const PushData& data) {
 }
 
 void DeeplinkManager::ProcessScreen(const std::string& name) {
-    console::Info("ProcessScreen: {}", name);
+    console::Info("ProcessScreen: {}", ForLog(name));
     const auto destination = std::ranges::find(kDestinations, ToLower(name), &Destination::name);
     if (destination == kDestinations.end())
         return Service<CrashReportService>().Log("WRONG SCREEN DEEPLINK: " + name);
@@ -106,10 +107,10 @@ void DeeplinkManager::ProcessCategory(const std::string& id) {
 void DeeplinkManager::ProcessDeeplink(const std::string& url) {
     if (receivedLinks.contains(url)) {
         console::Error("link received for the second time in the same session: {}\nShould be discarded?",
-                       url);
+                       ForLog(url));
         return;
     }
-    console::Info("Received dynamic link: {}", url);
+    console::Info("Received dynamic link: {}", ForLog(url));
     ProcessLink_message(url);
     ProcessLink_Screen(url);
     ProcessLink_Coins(url);

@@ -1,6 +1,7 @@
 #include "game/config/analytics_loggers.h"
 
 #include "platform/console.h"
+#include "platform/printable.h"
 
 namespace quendale::Tavrolin::Analytics {
 
@@ -8,7 +9,9 @@ void AnalyticsLogger::Log(const std::string& name, ParameterSpan parameters) con
     if (!logEvents) return;
     const std::string head = fmt::format("[{}.LogEvent][{}]", TypeName(typeid(*this)), name);
     if (parameters.empty()) console::Info("{}", head);
-    for (const LoggerParameter& parameter : parameters) console::Info("{} {}", head, parameter.ToString());
+    // A value may be a word of a message that came from outside.
+    for (const LoggerParameter& parameter : parameters)
+        console::Info("{} {}", head, ForLog(parameter.ToString()));
 }
 
 void FirebaseLogger::LogEvent(const std::string& name, ParameterArray parameters) {

@@ -9,6 +9,7 @@
 #include "kit/network/internet_checker.h"
 #include "platform/console.h"
 #include "platform/enum_name.h"
+#include "platform/printable.h"
 #include "platform/ticks.h"
 #include "services/analytics_service.h"
 
@@ -36,14 +37,14 @@ void SetUserProperty(const std::string& name, const std::string& value) {
 void LogMessage(const PushMessage& message) {
     console::Info("[Firebase] Received a new message");
     if (const auto& notification = message.notification) {
-        console::Info("[Firebase] title: {}", notification->title);
-        console::Info("[Firebase] body: {}", notification->body);
+        console::Info("[Firebase] title: {}", ForLog(notification->title));
+        console::Info("[Firebase] body: {}", ForLog(notification->body));
         if (notification->androidChannelId) {
-            console::Info("[Firebase] android channel_id: {}", *notification->androidChannelId);
+            console::Info("[Firebase] android channel_id: {}", ForLog(*notification->androidChannelId));
         }
     }
-    if (!message.from.empty()) console::Info("[Firebase] from: {}", message.from);
-    if (!message.link.empty()) console::Info("[Firebase] link: {}", message.link);
+    if (!message.from.empty()) console::Info("[Firebase] from: {}", ForLog(message.from));
+    if (!message.link.empty()) console::Info("[Firebase] link: {}", ForLog(message.link));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/config/firebase_manager.h"
 #include "game/config/remote_config_vars.h"
 #include "platform/console.h"
+#include "platform/printable.h"
 #include "services/remote_config_service.h"
 
 namespace quendale {
@@ -44,7 +45,7 @@ std::optional<Record> ParseKey(const std::string& key) {
     try {
         if (!text.empty()) return FromJsonText<Record>(text);
     } catch (const RecordError& error) {
-        console::Error("The remote value \"{}\" is ignored: {}", key, error.what());
+        console::Error("The remote value \"{}\" is ignored: {}", key, ForLog(error.what()));
     }
     return std::nullopt;
 }

@@ -12,6 +12,7 @@
 #include "kit/localization/localization_manager.h"
 #include "kit/theme/theme_manager.h"
 #include "platform/console.h"
+#include "platform/printable.h"
 #include "platform/text.h"
 
 namespace quendale {
@@ -188,7 +189,7 @@ void SettingsManager::ChooseFirstRunSettings() {
     try {
         ReadChoices(SaveNode(ParseJson(text)));
     } catch (const RecordError& error) {
-        console::Error("The remote first-run settings are ignored: {}", error.what());
+        console::Error("The remote first-run settings are ignored: {}", ForLog(error.what()));
     }
     if (!hasBackground) backgroundIndex = 0;
     if (!hasGrid) gridIntensity = 0;

@@ -1,7 +1,7 @@
 #include "game/play/hints.h"
 
 #include <concepts>
-#include <functional>
+#include <optional>
 #include <vector>
 
 #include "game/config/analytics_manager.h"
@@ -17,10 +17,25 @@ using FirebaseMacros::GAME_ACTION;
 constexpr int kBombWords = 3;
 constexpr double kSlowBombInterval = 0.75;
 
-void Charge(bool helped, std::invocable<CoinsManager&> auto pay, int& timesUsed) {
-    if (!helped) return console::Info("Hint Unavailable");
-    std::invoke(pay, CoinsManager::Instance());
+// Takes the price and counts the hint. The wallet's answer decides, not the look at the balance before it.
+bool Charge(int (CoinsManager::*pay)(), int& timesUsed) {
+    if ((CoinsManager::Instance().*pay)() == CoinsManager::kNoTransaction) return false;
     ++timesUsed;
+    return true;
+}
+
+// A hint that found something to do is given only once it is paid for; one that found nothing costs
+// nothing. False when the price was refused.
+template <class Choice>
+bool GiveWhenPaid(const std::optional<Choice>& choice, int (CoinsManager::*pay)(), int& timesUsed,
+                  std::invocable<const Choice&> auto give) {
+    if (!choice) {
+        console::Info("Hint Unavailable");
+        return true;
+    }
+    if (!Charge(pay, timesUsed)) return false;
+    give(*choice);
+    return true;
 }
 
 }  // namespace
@@ -28,34 +43,41 @@ void Charge(bool helped, std::invocable<CoinsManager&> auto pay, int& timesUsed)
 void Hints::Use(std::string_view type) {
     auto& wallet = CoinsManager::Instance();
     if (type == Macros::HINT_LETTER) {
-        if (!wallet.CanUseHintLetter()) return OfferCoins();
-        Charge(HintLetter(), &CoinsManager::UseHintLetter, record.hintLetter);
+        if (!wallet.CanUseHintLetter() ||
+            !GiveWhenPaid(ChooseLetter(), &CoinsManager::UseHintLetter, record.hintLetter,
+                          [this](const Board::WordPlacement& word) { GiveLetter(word); })) {
+            return OfferCoins();
+        }
     } else if (type == Macros::HINT_BOMB) {
         if (!wallet.CanUseHintBomb()) return OfferCoins();
         // Words count only while the game is played, and it is played only while there are words left.
         if (!game.TakesWords()) return;
         // Paid and counted first, because the bomb may win the game.
-        Charge(true, &CoinsManager::UseHintBomb, record.hintBomb);
+        if (!Charge(&CoinsManager::UseHintBomb, record.hintBomb)) return OfferCoins();
         HintBomb();
     } else if (type == Macros::HINT_FAN) {
-        if (!wallet.CanUseHintFan()) return OfferCoins();
-        Charge(HintFan(), &CoinsManager::UseHintFan, record.hintFan);
+        if (!wallet.CanUseHintFan() ||
+            !GiveWhenPaid(ChooseFanCells(), &CoinsManager::UseHintFan, record.hintFan,
+                          [this](const std::vector<Position>& cells) { GiveFan(cells); })) {
+            return OfferCoins();
+        }
     }
     SoundManager::Instance().Play(SOUND_ID::HINT);
 }
 
-bool Hints::HintLetter() {
+std::optional<Board::WordPlacement> Hints::ChooseLetter() {
     std::vector<Board::WordPlacement> open = board.wordPlacements;
     std::erase_if(open, [this](const Board::WordPlacement& each) {
         return board.foundWords.contains(each.word) || board.highlightedWords.contains(each.word);
     });
-    if (open.empty()) return false;
+    if (open.empty()) return std::nullopt;
+    return Random().Pick(open);
+}
 
-    const Board::WordPlacement& chosen = Random().Pick(open);
+void Hints::GiveLetter(const Board::WordPlacement& chosen) {
     board.highlightedWords.insert(chosen.word);
     game.characterGrid->ShowLetterHint(chosen.startingPosition.col, chosen.startingPosition.row);
     Log(GAME_ACTION::HINT_LETTER);
-    return true;
 }
 
 bool Hints::HintBomb() {
@@ -81,25 +103,27 @@ bool Hints::HintWord() {
     return found.has_value();
 }
 
-bool Hints::HintFan() {
+std::optional<std::vector<Position>> Hints::ChooseFanCells() {
     std::vector<Position> cells;
     for (int row = 0; row < board.rows; ++row) {
         for (int column = 0; column < board.cols; ++column) {
             if (!board.boardUtility[row][column]) cells.push_back({row, column});
         }
     }
-    if (cells.empty()) return false;
+    if (cells.empty()) return std::nullopt;
 
     const auto count = [&] { return static_cast<int>(cells.size()); };
     const int remove = count() - Random().Range(1, count()) + 1;
     console::Info("Will Remove ({}) letters", remove);
     while (count() > remove) cells.erase(cells.begin() + Random().Range(0, count()));
+    return cells;
+}
 
+void Hints::GiveFan(const std::vector<Position>& cells) {
     // At once, so that a second fan is not sold the letters that are still flying.
     for (const Position cell : cells) board.boardUtility[cell.row][cell.col] = true;
     game.characterGrid->ShowFanHint(cells);
     Log(GAME_ACTION::HINT_FAN);
-    return true;
 }
 
 void Hints::Log(GAME_ACTION action) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "game/play/character_grid.h"
 #include "game/play/game_manager.h"
@@ -19,16 +21,18 @@ public:
     static Routine HintBomb_routine(Hints hints);
 
 private:
-    // Each returns whether it found something to do.
+    // A hint is chosen first, and given only once it is paid for; nothing chosen means nothing to do.
 
-    // Marks the first letter of an unfound word.
-    bool HintLetter();
+    // The first letter of an unfound word, to be marked.
+    std::optional<Board::WordPlacement> ChooseLetter();
+    void GiveLetter(const Board::WordPlacement& chosen);
     // Solves three words.
     bool HintBomb();
-    // Solves one.
+    // Solves one. False when it found nothing to do.
     bool HintWord();
-    // Blows away some of the letters that belong to no word.
-    bool HintFan();
+    // Some of the letters that belong to no word, to be blown away.
+    std::optional<std::vector<Position>> ChooseFanCells();
+    void GiveFan(const std::vector<Position>& cells);
 
     void Log(FirebaseMacros::GAME_ACTION action) const;
 

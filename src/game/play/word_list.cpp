@@ -7,6 +7,7 @@
 #include "kit/localization/localization_manager.h"
 #include "platform/console.h"
 #include "platform/culture.h"
+#include "platform/printable.h"
 #include "platform/utf8.h"
 
 namespace quendale {
@@ -30,7 +31,7 @@ void WordList::SetWordFound(const std::string& word) {
     } else if (const auto item = wordListItems.find(word); item != wordListItems.end()) {
         item->second->SetWordFound();
     } else {
-        console::Error("[WordList] Word does not exist in the word list: {}", word);
+        console::Error("[WordList] Word does not exist in the word list: {}", ForLog(word));
     }
 }
 
@@ -50,7 +51,7 @@ void WordList::SetupNormal(const QDBoard& description) {
 
 void WordList::CreateWordListItem(const std::string& word, const std::string& shown) {
     if (wordListItems.contains(word)) {
-        console::Warning("[WordList] Board contains duplicate words. Word: {}", word);
+        console::Warning("[WordList] Board contains duplicate words. Word: {}", ForLog(word));
         Kestrakit::Analytics::AnalyticsManager::CrashLog("REPEATED WORD: " + word);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/record.h"
 #include "platform/console.h"
+#include "platform/printable.h"
 
 namespace quendale::progress_table {
 
@@ -9,7 +10,7 @@ std::optional<SaveNode> Parse(std::string_view text) {
     try {
         return SaveNode(ParseJson(text));
     } catch (const RecordError& error) {
-        console::Error("A progression table is ignored: {}", error.what());
+        console::Error("A progression table is ignored: {}", ForLog(error.what()));
         return std::nullopt;
     }
 }

@@ -9,6 +9,7 @@
 #include "game/puzzle/qd_data.h"
 #include "kit/essentials/app_info.h"
 #include "platform/console.h"
+#include "platform/printable.h"
 #include "platform/text.h"
 
 namespace quendale {
@@ -111,7 +112,7 @@ Routine StatisticsManager::DoSendScore(GameRecord game) {
     if (reply && reply->success && reply->stats) {
         _serverStatistics[game.boardID] = *reply;
     } else {
-        console::Error("Error processing information: {}", done->Body);
+        console::Error("Error processing information: {}", ForLog(done->Body));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/puzzle/puzzle_hooks.h"
 #include "platform/console.h"
 #include "platform/culture.h"
+#include "platform/printable.h"
 #include "platform/text.h"
 #include "platform/utf8.h"
 
@@ -109,8 +110,9 @@ std::string QDMessage::GetOriginalWord(std::string_view processed) const {
     if (found != wordPairs.end()) return found->original;
 
     std::string known;
-    for (const WordPair& pair : wordPairs) known += fmt::format("{} - {}\n", pair.original, pair.processed);
-    console::Error("Word Not Found: {}\n{}", processed, known);
+    for (const WordPair& pair : wordPairs)
+        known += fmt::format("{} - {}\n", ForLog(pair.original), ForLog(pair.processed));
+    console::Error("Word Not Found: {}\n{}", ForLog(processed), known);
     return std::string(processed);
 }
 

@@ -1,6 +1,7 @@
 #include "kit/ads/app_open_advert.h"
 
 #include "platform/console.h"
+#include "platform/printable.h"
 
 namespace quendale {
 
@@ -33,7 +34,8 @@ void AdMobAppOpenAdvert::ShowAd() {
 }
 
 void AdMobAppOpenAdvert::OnLoaded() {
-    console::Info("AppOpenAd loaded with response : {}", Loaded()->MediationAdapterClassName().value_or(""));
+    console::Info("AppOpenAd loaded with response : {}",
+                  ForLog(Loaded()->MediationAdapterClassName().value_or("")));
     AppOpenAdvert::OnLoaded();
 }
 

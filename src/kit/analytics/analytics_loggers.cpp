@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "platform/console.h"
+#include "platform/printable.h"
 #include "services/analytics_service.h"
 #include "services/crash_report_service.h"
 
@@ -10,7 +11,8 @@ namespace quendale::Kestrakit::Analytics {
 void AnalyticsLogger::Log(std::string_view method, std::string_view event, ParameterSpan parameters) const {
     if (!showEventsOnConsole) return;
     std::string details = parameters.empty() ? "" : " ";
-    for (const LoggerParameter& parameter : parameters) details += "[" + parameter.ToString() + "]";
+    // A value may be a word of a message that came from outside.
+    for (const LoggerParameter& parameter : parameters) details += "[" + ForLog(parameter.ToString()) + "]";
     console::Info("[{}.{}][{}]{}", TypeName(typeid(*this)), method, event, details);
 }
 

@@ -4,6 +4,7 @@
 
 #include "kit/network/round_trip.h"
 #include "platform/console.h"
+#include "platform/printable.h"
 #include "platform/product_settings.h"
 
 namespace quendale {
@@ -33,7 +34,8 @@ Task<std::string> InternetChecker::GetHeader(std::string address, std::string he
     if (!response.Answered()) co_return "";
 
     std::string head = std::to_string(response.status);
-    for (const auto& [name, value] : response.headers) head += fmt::format("\n{}: {}", name, value);
+    for (const auto& [name, value] : response.headers)
+        head += fmt::format("\n{}: {}", ForLog(name), ForLog(value));
     console::Error("{}", head);
     co_return response.IsHttpError() ? "" : response.headers.Find(headerName).value_or("");
 }

@@ -2,13 +2,14 @@
 
 #include "kit/essentials/log.h"
 #include "kit/network/round_trip.h"
+#include "platform/printable.h"
 
 namespace quendale {
 namespace {
 
 void AddToLogResponse(const HttpRequest& request, const Response& response) {
     if (response.code >= 200 && response.code < 300) return;
-    Log::Warning("TEST_WWW", request.url, std::to_string(response.code), request.body, response.data);
+    Log::Warning("TEST_WWW", request.url, std::to_string(response.code), request.body, ForLog(response.data));
 }
 
 Task<Response> SendAndLog(HttpRequest request) {

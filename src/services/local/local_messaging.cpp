@@ -8,6 +8,8 @@
 #include "platform/console.h"
 #include "platform/crypto.h"
 #include "platform/files.h"
+#include "platform/outside_file.h"
+#include "platform/printable.h"
 #include "platform/untrusted_json.h"
 
 namespace quendale {
@@ -17,8 +19,9 @@ namespace fs = std::filesystem;
 
 constexpr double kLookInterval = 0.5;
 constexpr std::size_t kTokenBytes = 16;
+constexpr std::size_t kMaxMessageBytes = std::size_t{64} * 1024;
 
-// Throws when the text is not a message.
+// Throws when the text is not a message. What it throws does not quote the text.
 PushMessage ParseMessage(const std::string& text) {
     const nlohmann::ordered_json document = ParseUntrustedJson(text);
     PushMessage message;
@@ -44,8 +47,8 @@ std::set<fs::path> MessageFiles(const fs::path& inbox) {
     std::set<fs::path> files;
     std::error_code error;
     for (fs::directory_iterator entry(inbox, error), end; entry != end; entry.increment(error)) {
-        if (entry->path().extension() == ".json" && entry->is_regular_file(error))
-            files.insert(entry->path());
+        // Whatever it is: what is not a message is set aside when it is delivered.
+        if (entry->path().extension() == ".json") files.insert(entry->path());
     }
     return files;
 }
@@ -80,16 +83,20 @@ void LocalMessaging::Deliver(const fs::path& file) {
     std::optional<PushMessage> message;
     std::error_code error;
     try {
-        message = ParseMessage(ReadFile(file).value_or(""));
+        const std::optional<std::string> text = ReadOutsideFile(file, kMaxMessageBytes, Links::Refuse);
+        if (!text) return;
+        message = ParseMessage(*text);
         // Removed first: a message that stayed would pay its gift again at every start.
         fs::remove(file, error);
         if (error)
-            console::Error("The push message {} cannot be removed: {}", file.string(), error.message());
+            console::Error("The push message {} cannot be removed: {}", ForLog(file.string()),
+                           error.message());
     } catch (const std::exception& failure) {
         SetAsideDamaged(file, failure.what());
     }
 
-    if (fs::exists(file, error)) {
+    // A link that stayed is stuck too, wherever it points.
+    if (fs::exists(fs::symlink_status(file, error))) {
         stuck.insert(file);
     } else if (message) {
         OnMessageReceived.Raise(*message);

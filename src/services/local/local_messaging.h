@@ -15,7 +15,8 @@ namespace quendale {
 //     {"data": {"COINS": "50"}, "from": "", "link": "",
 //      "notification": {"title": "", "body": "", "android_channel_id": ""}}
 //
-// Every member may be left out.
+// Every member may be left out. What is not a regular file of at most 64 KB is set aside unread, like a file
+// that does not parse: a link, say, or a FIFO.
 class LocalMessaging final : public MessagingService, private Tracked {
 public:
     LocalMessaging(ServiceJournal& journal, std::filesystem::path inbox)

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/printable.h"
 #include "platform/product_settings.h"
 #include "platform/untrusted_json.h"
 
@@ -109,7 +110,7 @@ bool LocalRemoteConfig::Accept(const HttpResponse& response) {
         fetched = Document{response.body, std::move(values)};
         return true;
     } catch (const std::exception& error) {
-        console::Error("The remote configuration was not fetched: {}", error.what());
+        console::Error("The remote configuration was not fetched: {}", ForLog(error.what()));
         return false;
     }
 }

@@ -16,7 +16,8 @@ public:
 
     explicit ServiceJournal(const std::filesystem::path& dataFolder) : path(dataFolder / "services.jsonl") {}
 
-    // Does not throw: a line that cannot be written is lost, and the first of a run of such is logged.
+    // Does not throw: a line that cannot be written is lost, and the first of a run of such is logged. A line
+    // is never longer than `kMaxBytes`: texts too long for it are cut.
     void Record(std::string_view service, std::string_view call, std::string_view name = {},
                 nlohmann::ordered_json params = nlohmann::ordered_json::object());
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/files.h"
 #include "support/world_test.h"
 
 namespace quendale {
@@ -141,6 +142,16 @@ TEST_F(Life, ASecondWorldInheritsOnlyTheDataFolder) {
     EXPECT_EQ(*price, 60);
     EXPECT_EQ(FindService<Compass>(), nullptr);
     EXPECT_EQ(world->GetPreferences().GetString("theme"), "dark");
+}
+
+TEST_F(Life, DamagedPreferencesAreSetAsideWithoutTheirTextInTheLog) {
+    WriteFileAtomically(dataFolder / "preferences.json", "{\"theme\": \x1b[2J secret");
+    Restart();
+
+    EXPECT_EQ(world->GetPreferences().GetString("theme"), "");
+    EXPECT_TRUE(std::filesystem::exists(dataFolder / "preferences.json.damaged"));
+    EXPECT_TRUE(log.Has("preferences.json is damaged (not JSON (at byte 11))"));
+    EXPECT_FALSE(log.Has("secret"));
 }
 
 TEST(Event, SurvivesListenersThatLeaveJoinOrDestroyItWhileItIsRaised) {

@@ -110,5 +110,19 @@ TEST_F(Links, UnusablePushValuesChangeNothingAndUnknownOnesAreReported) {
     EXPECT_THAT(reports, HasSubstr("WRONG PUSH VALUES [coins][50]"));
 }
 
+TEST_F(Links, PushDataReachesTheLogEscapedAndCut) {
+    Start();
+    const std::string value = "\x1b]0;owned\x07\n" + std::string(300, 'v');
+    DeeplinkManager::ProcessPushData({{"KEY\r\nerror: forged", value}, {"SCREEN", "attic\nMAIN"}});
+
+    EXPECT_TRUE(log.Has(R"([Firebase]   KEY\x0d\x0aerror: forged: \x1b]0;owned\x07\x0a)" +
+                        std::string(189, 'v') + "… (311 characters)"));
+    EXPECT_TRUE(log.Has(R"(ProcessScreen: attic\x0aMAIN)"));
+    for (const console::Level level : {console::Level::Info, console::Level::Error}) {
+        for (const std::string& line : log.Lines(level))
+            EXPECT_EQ(line.find_first_of("\n\r\x1b\x07"), std::string::npos) << line;
+    }
+}
+
 }  // namespace
 }  // namespace quendale

@@ -130,5 +130,20 @@ TEST_F(Firebase, AskingForAMessageLinkIsAnsweredWithAnEmptyOne) {
     EXPECT_EQ(answer, "");
 }
 
+TEST_F(Firebase, WhatAMessageSaysReachesTheLogEscapedAndCut) {
+    LaunchWithMessaging();
+    const std::string body = "\x1b[2J" + std::string(300, 'b');
+    Service<MessagingService>().OnMessageReceived.Raise(PushMessage{
+        .notification = PushNotification{.title = "Hi\r\nthere", .body = body, .androidChannelId = "c\x7f"},
+        .from = "a\nb",
+        .link = "x\u2028y"});
+
+    EXPECT_TRUE(log.Has(R"([Firebase] title: Hi\x0d\x0athere)"));
+    EXPECT_TRUE(log.Has(R"([Firebase] body: \x1b[2J)" + std::string(196, 'b') + "… (304 characters)"));
+    EXPECT_TRUE(log.Has(R"([Firebase] android channel_id: c\x7f)"));
+    EXPECT_TRUE(log.Has(R"([Firebase] from: a\x0ab)"));
+    EXPECT_TRUE(log.Has(R"([Firebase] link: x\u2028y)"));
+}
+
 }  // namespace
 }  // namespace quendale

@@ -94,5 +94,44 @@ TEST_F(Hint, QuickFansNeverSellTheSameLetterTwiceAndSpareTheWords) {
     EXPECT_THAT(ends, SizeIs(1));
 }
 
+// A price that changes while a hint is under way stands for a look at the balance that disagrees with the
+// payment: whatever the look said, a hint is given only when its payment goes through.
+TEST_F(Hint, AHintIsGivenOnlyWhenItsPaymentGoesThrough) {
+    struct Case {
+        const char* type;
+        // A line that the hint logs before it has been given.
+        const char* underWay;
+        WorldLocal<int>& price;
+        int GameInfoRecord::*count;
+    };
+    for (const Case& hint :
+         {Case{"letter", "HINT_LETTER", CoinsManager::coinsCostHintLetter, &GameInfoRecord::hintLetter},
+          Case{"fan", "Will Remove", CoinsManager::coinsCostHintFan, &GameInfoRecord::hintFan}}) {
+        Play({.words = {"OTTER", "ZEBRA", "LION"}, .side = 6});
+        const Board& board = *description->GetBoard();
+        const auto given = [&] {
+            int cellsUsed = 0;
+            for (const auto& row : board.boardUtility)
+                cellsUsed += static_cast<int>(std::ranges::count(row, true));
+            return static_cast<int>(board.highlightedWords.size()) + cellsUsed;
+        };
+        const int usedBefore = given();
+        const int price = *hint.price;
+        const console::Tap raise([&](console::Level, std::string_view line) {
+            if (line.find(hint.underWay) != std::string_view::npos) *hint.price = 2 * kPurse;
+        });
+        Manager().Hint(hint.type);
+        *hint.price = price;
+
+        const int counted = Manager().GetCurrentGameRecord().*hint.count;
+        EXPECT_EQ(Coins(), kPurse - counted * price) << hint.type;
+        EXPECT_EQ(given() > usedBefore, counted == 1) << hint.type;
+        if (counted == 0) {
+            EXPECT_EQ(Popup(), "MESSAGE_OPTIONS3") << hint.type;
+        }
+        CoinsManager::Instance().AddCoins(kPurse - Coins());
+    }
+}
+
 }  // namespace
 }  // namespace quendale

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -55,6 +56,24 @@ bool FileDescriptor::TryLock() {
     if (flock(number, LOCK_EX | LOCK_NB) == 0) return true;
     if (errno != EWOULDBLOCK) Fail("lock");
     return false;
+}
+
+int FileDescriptor::Kind() const {
+    return static_cast<int>(Status().st_mode & S_IFMT);
+}
+
+int FileDescriptor::Access() const {
+    return static_cast<int>(Status().st_mode & ALLPERMS);
+}
+
+void FileDescriptor::SetAccess(int access) {
+    if (fchmod(number, static_cast<mode_t>(access)) != 0) Fail("change the access of");
+}
+
+struct stat FileDescriptor::Status() const {
+    struct stat status {};
+    if (fstat(number, &status) != 0) Fail("look at");
+    return status;
 }
 
 void FileDescriptor::Fail(std::string_view action) const {

@@ -8,9 +8,10 @@
 namespace quendale {
 
 Preferences::Preferences(std::filesystem::path file) : file(std::move(file)) {
+    const std::optional<std::string> text = ReadFile(this->file);
+    if (!text) return;
     try {
-        if (const auto text = ReadFile(this->file))
-            values = nlohmann::json::parse(*text).get<decltype(values)>();
+        values = nlohmann::json::parse(*text).get<decltype(values)>();
     } catch (const std::exception& error) {
         SetAsideDamaged(this->file, error.what());
     }

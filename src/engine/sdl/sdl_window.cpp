@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "engine/sdl/surface.h"
 #include "engine/ui/canvas.h"
 #include "platform/device_facts.h"
+#include "platform/files.h"
 
 namespace quendale {
 namespace {
@@ -28,6 +30,41 @@ const char* OpenGlText(GLenum name) {
     const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
     return getString ? reinterpret_cast<const char*>(getString(name)) : nullptr;
 }
+
+// An SDL stream that gathers what is written to it, so that the file is made the way every file is.
+class ByteSink {
+public:
+    ByteSink() : stream(SDL_AllocRW()) {
+        if (!stream) ThrowSdlError("The picture cannot be kept");
+        stream->type = SDL_RWOPS_UNKNOWN;
+        stream->hidden.unknown.data1 = &bytes;
+        stream->size = [](SDL_RWops* self) { return static_cast<Sint64>(Bytes(self).size()); };
+        stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+            if (offset != 0 || whence == RW_SEEK_SET) return SDL_SetError("The picture is written in one go");
+            return static_cast<Sint64>(Bytes(self).size());
+        };
+        stream->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+        stream->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+            Bytes(self).append(static_cast<const char*>(data), size * count);
+            return count;
+        };
+        stream->close = [](SDL_RWops*) { return 0; };
+    }
+    ~ByteSink() { SDL_FreeRW(stream); }
+    ByteSink(const ByteSink&) = delete;
+    ByteSink& operator=(const ByteSink&) = delete;
+
+    SDL_RWops* Stream() const { return stream; }
+    const std::string& Gathered() const { return bytes; }
+
+private:
+    static std::string& Bytes(SDL_RWops* self) {
+        return *static_cast<std::string*>(self->hidden.unknown.data1);
+    }
+
+    std::string bytes;
+    SDL_RWops* stream;
+};
 
 Vec2 SizeThatFitsDesktop() {
     SDL_Rect desktop{};
@@ -100,11 +137,13 @@ int SdlWindow::SavePng(const DrawList& frame, const Rect& region, const std::fil
         ThrowSdlError("The picture cannot be drawn");
     }
     const int drawCalls = batcher->Draw(frame);
+    const ByteSink sink;
     if (SDL_RenderReadPixels(renderer.get(), &part, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) !=
             0 ||
-        IMG_SavePNG(picture.get(), file.c_str()) != 0) {
+        IMG_SavePNG_RW(picture.get(), sink.Stream(), 0) != 0) {
         ThrowSdlError("The picture cannot be saved");
     }
+    WriteFileAtomically(file, sink.Gathered());
     return drawCalls;
 }
 

@@ -66,21 +66,42 @@ private:
     SDL_RWops* stream;
 };
 
-Vec2 SizeThatFitsDesktop() {
-    SDL_Rect desktop{};
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return Canvas::kReferenceSize / 2;
-    const float fit = std::min(desktop.w / Canvas::kReferenceSize.x, desktop.h / Canvas::kReferenceSize.y);
+// The part of the desktop that panels and docks leave free; empty when the display does not say.
+std::optional<SDL_Rect> UsableArea() {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) return std::nullopt;
+    return area;
+}
+
+// A portrait window that fills most of the free part of the desktop.
+Vec2 SizeThatFitsDesktop(const std::optional<SDL_Rect>& area) {
+    if (!area) return Canvas::kReferenceSize / 2;
+    const float fit = std::min(area->w / Canvas::kReferenceSize.x, area->h / Canvas::kReferenceSize.y);
     return Canvas::kReferenceSize * fit * kShareOfDesktop;
 }
 
 }  // namespace
 
-// Made at its size in the middle, since resizing or moving it afterwards waits on the display server.
+Vec2 FitWindowSize(Vec2 asked, Vec2 usable) {
+    const float shrink = std::min({1.0f, usable.x / asked.x, usable.y / asked.y});
+    return Vec2(std::floor(asked.x * shrink), std::floor(asked.y * shrink));
+}
+
+// Made at its size in the middle of the free part of the desktop, since resizing or moving it afterwards
+// waits on the display server. A size larger than that part is made smaller, so that the title bar stays
+// within reach.
 SdlWindow::SdlWindow(std::optional<Vec2> size)
     : video(SDL_INIT_VIDEO, "There is no display to open a window on") {
-    const Vec2 points = size ? *size : SizeThatFitsDesktop();
-    window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  static_cast<int>(points.x), static_cast<int>(points.y),
+    const std::optional<SDL_Rect> area = UsableArea();
+    Vec2 points = size.value_or(SizeThatFitsDesktop(area));
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    if (area) {
+        points = FitWindowSize(points, Vec2(area->w, area->h));
+        x = area->x + (area->w - static_cast<int>(points.x)) / 2;
+        y = area->y + (area->h - static_cast<int>(points.y)) / 2;
+    }
+    window.reset(SDL_CreateWindow("", x, y, static_cast<int>(points.x), static_cast<int>(points.y),
                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) ThrowSdlError("The window cannot be opened");
     renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_TARGETTEXTURE));

@@ -15,11 +15,15 @@ namespace quendale {
 
 struct DeviceFacts;
 
+// The size of a window asked for at `asked` on a desktop whose free part is `usable`: the same, or smaller
+// in the same proportion until it fits.
+Vec2 FitWindowSize(Vec2 asked, Vec2 usable);
+
 // A window, hidden at first, with all it takes to draw frames into it or into picture files.
 class SdlWindow final : public ScreenCapture {
 public:
     // Throws one line for the player when there is no display. Without a size, a portrait window that fits
-    // the desktop.
+    // the desktop. A size larger than the desktop's free part is fitted to it.
     explicit SdlWindow(std::optional<Vec2> size);
 
     SDL_Window* Handle() const { return window.get(); }

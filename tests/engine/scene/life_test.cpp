@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "platform/files.h"
+#include "support/console_capture.h"
+#include "support/temp_folder.h"
 #include "support/world_test.h"
 
 namespace quendale {
@@ -141,6 +144,19 @@ TEST_F(Life, ASecondWorldInheritsOnlyTheDataFolder) {
     EXPECT_EQ(*price, 60);
     EXPECT_EQ(FindService<Compass>(), nullptr);
     EXPECT_EQ(world->GetPreferences().GetString("theme"), "dark");
+}
+
+TEST(Preferences, AreSetAsideWhenTheyDoNotParseAndLeftAloneWhenTheyCannotBeRead) {
+    const TempFolder folder;
+    const ConsoleCapture log;
+    WriteFileAtomically(folder / "preferences.json", "{not json");
+    EXPECT_EQ(Preferences(folder / "preferences.json").GetString("theme"), "");
+    EXPECT_TRUE(std::filesystem::exists(folder / "preferences.json.damaged"));
+
+    std::filesystem::create_directory(folder / "preferences.json");
+    EXPECT_THROW(Preferences(folder / "preferences.json"), UnreadableFile);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "preferences.json"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "preferences.json.2.damaged"));
 }
 
 TEST(Event, SurvivesListenersThatLeaveJoinOrDestroyItWhileItIsRaised) {

@@ -27,11 +27,15 @@ protected:
         std::vector<std::string> errorLines;
     };
 
+    // A program that hangs is ended, and fails the test by its status.
+    static constexpr int kPatienceSeconds = 60;
+
     Outcome Run(std::string_view program, std::string_view arguments, std::string_view input = "") {
         WriteFileAtomically(home / "in", input);
-        const std::string command =
-            fmt::format("cd '{0}' && env -i HOME='{0}' SDL_AUDIODRIVER=dummy '{1}' {2} <in >out 2>err",
-                        home.Path().string(), (AssetsFolder().parent_path() / program).string(), arguments);
+        const std::string command = fmt::format(
+            "cd '{0}' && env -i HOME='{0}' SDL_AUDIODRIVER=dummy timeout -k 5 {3} '{1}' {2} <in >out 2>err",
+            home.Path().string(), (AssetsFolder().parent_path() / program).string(), arguments,
+            kPatienceSeconds);
         const int status = std::system(command.c_str());
         return {WEXITSTATUS(status), *ReadFile(home / "out"),
                 Split(*ReadFile(home / "err"), '\n', EmptyPieces::Drop)};

@@ -35,7 +35,7 @@ TEST_F(Stopping, TheLineOnStderrIsAlsoToldAndABadOptionsPointsToTheHelp) {
     EXPECT_EQ(Run({"--colour", "red"}, refuse), EXIT_FAILURE);
     EXPECT_EQ(Run({"--size", "9x9"}, refuse), EXIT_FAILURE);
     EXPECT_EQ(Run({}, refuse), EXIT_FAILURE);
-    EXPECT_THAT(told,
+    ASSERT_THAT(told,
                 ElementsAre(HasSubstr("--colour"), HasSubstr("--size"), "game: the data folder is in use"));
     EXPECT_THAT(told[0], HasSubstr("(see game --help)"));
     EXPECT_THAT(told[1], HasSubstr("(see game --help)"));

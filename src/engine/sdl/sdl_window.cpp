@@ -109,6 +109,29 @@ SdlWindow::SdlWindow(std::optional<Vec2> size)
     RestoreTextures();
 }
 
+void SdlWindow::FitFrameToDesktop() {
+    const std::optional<SDL_Rect> area = UsableArea();
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (frameFitted || !area) return;
+    // The window manager tells the frame a while after the window is shown, if at all.
+    SDL_GetWindowBordersSize(window.get(), &top, &left, &bottom, &right);
+    if (top + left + bottom + right == 0) return;
+    frameFitted = true;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    const Vec2 room(area->w - left - right, area->h - top - bottom);
+    if (width <= room.x && height <= room.y) return;
+
+    const Vec2 fitted = FitWindowSize(Vec2(width, height), room);
+    SDL_SetWindowSize(window.get(), static_cast<int>(fitted.x), static_cast<int>(fitted.y));
+    SDL_SetWindowPosition(window.get(), area->x + left + static_cast<int>(room.x - fitted.x) / 2,
+                          area->y + top + static_cast<int>(room.y - fitted.y) / 2);
+}
+
 Vec2 SdlWindow::SizeInPixels() const {
     int width = 0;
     int height = 0;

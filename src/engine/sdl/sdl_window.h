@@ -27,6 +27,9 @@ public:
     explicit SdlWindow(std::optional<Vec2> size);
 
     SDL_Window* Handle() const { return window.get(); }
+    // Once its frame is known, a window whose frame reaches past the free part of the desktop is made
+    // smaller, and moved, to fit. Call it as the window is shown and drawn; it acts once at most.
+    void FitFrameToDesktop();
     Vec2 SizeInPixels() const;
     void SetIcon(Sprite icon);
     void SetVsync(bool on);
@@ -48,6 +51,7 @@ private:
     SdlRasteriser rasteriser;
     std::optional<SdlGpu> gpu;
     std::optional<Batcher> batcher;
+    bool frameFitted = false;
 };
 
 }  // namespace quendale

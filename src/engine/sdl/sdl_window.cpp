@@ -110,16 +110,17 @@ SdlWindow::SdlWindow(std::optional<Vec2> size)
 }
 
 void SdlWindow::FitFrameToDesktop() {
-    const std::optional<SDL_Rect> area = UsableArea();
+    if (frameFitted) return;
     int top = 0;
     int left = 0;
     int bottom = 0;
     int right = 0;
-    if (frameFitted || !area) return;
     // The window manager tells the frame a while after the window is shown, if at all.
     SDL_GetWindowBordersSize(window.get(), &top, &left, &bottom, &right);
     if (top + left + bottom + right == 0) return;
     frameFitted = true;
+    const std::optional<SDL_Rect> area = UsableArea();
+    if (!area) return;
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window.get(), &width, &height);

@@ -48,8 +48,9 @@ std::string DistributionName() {
     return {};
 }
 
+// A kept id that cannot be read is not replaced: like the saves, it is the player's.
 std::string KeptDeviceId(const std::filesystem::path& path, std::string_view newId) {
-    std::string id = ReadFact(path);
+    std::string id = Trim(ReadFile(path).value_or(""));
     if (id.size() == 2 * kDeviceIdBytes && id.find_first_not_of("0123456789abcdef") == std::string::npos) {
         return id;
     }

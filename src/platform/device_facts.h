@@ -34,7 +34,8 @@ struct DeviceFacts {
 
 // The facts of this machine, in the system's locale unless another is given. The device id is made on the
 // first call, at random unless `newDeviceId` gives its 32 hex digits, and kept in `dataFolder`. A host with a
-// renderer knows the graphics better and may overwrite them.
+// renderer knows the graphics better and may overwrite them. Throws `UnreadableFile` when the kept id is
+// there and cannot be read.
 DeviceFacts ReadDeviceFacts(const std::filesystem::path& dataFolder, std::string_view locale = {},
                             std::string_view newDeviceId = {});
 

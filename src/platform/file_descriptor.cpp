@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -57,12 +58,6 @@ bool FileDescriptor::TryLock() {
     return false;
 }
 
-struct stat FileDescriptor::Status() const {
-    struct stat status {};
-    if (fstat(number, &status) != 0) Fail("describe");
-    return status;
-}
-
 std::string FileDescriptor::ReadAtMost(std::size_t count) {
     std::string bytes(count, '\0');
     std::size_t filled = 0;
@@ -77,6 +72,24 @@ std::string FileDescriptor::ReadAtMost(std::size_t count) {
     }
     bytes.resize(filled);
     return bytes;
+}
+
+int FileDescriptor::Kind() const {
+    return static_cast<int>(Status().st_mode & S_IFMT);
+}
+
+int FileDescriptor::Access() const {
+    return static_cast<int>(Status().st_mode & ALLPERMS);
+}
+
+void FileDescriptor::SetAccess(int access) {
+    if (fchmod(number, static_cast<mode_t>(access)) != 0) Fail("change the access of");
+}
+
+struct stat FileDescriptor::Status() const {
+    struct stat status {};
+    if (fstat(number, &status) != 0) Fail("look at");
+    return status;
 }
 
 void FileDescriptor::Fail(std::string_view action) const {

@@ -6,11 +6,13 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/files.h"
+
 namespace quendale {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     try {
-        std::filesystem::create_directories(folder);
+        MakeFolders(folder);
         if (file.emplace(folder / ".lock", O_RDWR | O_CREAT).TryLock()) return;
     } catch (const std::system_error& error) {
         throw std::runtime_error(

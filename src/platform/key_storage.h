@@ -20,7 +20,7 @@ public:
     virtual std::optional<std::string> Key() = 0;
 };
 
-// Keeps the key in a file of `folder` that only its owner can read.
+// Keeps the key in a file of `folder` that only its owner can read, in a folder only its owner can open.
 class FileKeyStorage final : public KeyStorage {
 public:
     explicit FileKeyStorage(const std::filesystem::path& folder) : path(folder / "token.key") {}

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <functional>
+#include <map>
 
 #include "platform/files.h"
 #include "platform/folder_lock.h"
@@ -14,6 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 // Runs the built programs with no display, from a folder that is also their home.
 class CommandLine : public testing::Test {
@@ -60,6 +64,78 @@ TEST_F(CommandLine, BothProgramsRefuseABadStartInOneLine) {
     ExpectRefusal("quendale", "", "no display");
     ExpectRefusal("quendale-drive", "--now tomorrow", "--now");
     ExpectRefusal("quendale-drive", "--seed many", "--seed");
+}
+
+TEST_F(CommandLine, ABadOptionsLinePointsToTheHelp) {
+    const FolderLock otherGame(home / "busy");
+    for (const char* program : {"quendale", "quendale-drive"}) {
+        for (const char* option : {"--colour red", "--size 0x800", "--data-dir"}) {
+            EXPECT_THAT(Run(program, option).errorLines,
+                        ElementsAre(HasSubstr(fmt::format("(see {} --help)", program))))
+                << program << " " << option;
+        }
+        EXPECT_THAT(Run(program, "--data-dir busy").errorLines, ElementsAre(Not(HasSubstr("--help"))));
+    }
+}
+
+// Every entry below the folder, and the folder itself, as far as looking can tell.
+std::map<std::string, std::string> Survey(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    const auto describe = [](const fs::path& path) {
+        const fs::file_status status = fs::symlink_status(path);
+        std::string description =
+            fmt::format("{} {:o} {}", static_cast<int>(status.type()), static_cast<int>(status.permissions()),
+                        fs::last_write_time(path).time_since_epoch().count());
+        if (fs::is_symlink(status)) return description + " -> " + fs::read_symlink(path).string();
+        if (fs::is_regular_file(status)) return description + " " + ReadFile(path).value();
+        return description;
+    };
+    std::map<std::string, std::string> survey{{".", describe(folder)}};
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        survey[fs::relative(entry.path(), folder).string()] = describe(entry.path());
+    return survey;
+}
+
+TEST_F(CommandLine, AKeptFileThatCannotBeReadStopsTheGameAndLeavesTheFolderAsItWas) {
+    namespace fs = std::filesystem;
+    const fs::path data = home / "data";
+    ASSERT_EQ(Run("quendale-drive", "--data-dir data --seed 3", "wait 10\n").status, EXIT_SUCCESS);
+    ASSERT_TRUE(fs::exists(data / "coins_manager") && fs::exists(data / "statistics.dat"));
+    fs::remove(data / ".lock");
+
+    struct Case {
+        const char* program;
+        const char* file;
+        std::function<void(const fs::path&)> spoil;
+        const char* reason;
+    };
+    const auto folder = [](const fs::path& path) { fs::create_directory(path); };
+    // Reading the memory of a process at its start fails as a bad disk does.
+    const auto badDisk = [](const fs::path& path) { fs::create_symlink("/proc/self/mem", path); };
+    const auto pipe = [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+    const std::vector<Case> cases = {
+        {"quendale-drive", "coins_manager", folder, "Is a directory"},
+        {"quendale-drive", "statistics.dat", badDisk, "Input/output error"},
+        {"quendale-drive", "preferences.json", pipe, "Invalid argument"},
+        {"quendale-drive", "device_id", folder, "Is a directory"},
+        {"quendale", "settings_manager", badDisk, "Input/output error"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.file);
+        fs::rename(data / each.file, home / "kept");
+        each.spoil(data / each.file);
+        const auto before = Survey(data);
+
+        const Outcome outcome = Run(each.program, "--data-dir data", "wait 10\n");
+        EXPECT_EQ(outcome.status, EXIT_FAILURE);
+        EXPECT_THAT(outcome.errorLines,
+                    ElementsAre(HasSubstr(
+                        fmt::format("cannot read {}: {}", (data / each.file).string(), each.reason))));
+        EXPECT_EQ(Survey(data), before);
+
+        fs::remove(data / each.file);
+        fs::rename(home / "kept", data / each.file);
+    }
 }
 
 TEST_F(CommandLine, HelpAndVersionStartNoGame) {

@@ -55,6 +55,13 @@ TEST(DeviceFacts, TheIdBelongsToTheDataFolder) {
                 testing::AllOf(testing::Ne(id), testing::SizeIs(id.size())));
 }
 
+TEST(DeviceFacts, AKeptIdThatCannotBeReadIsNotReplaced) {
+    const TempFolder folder;
+    fs::create_directory(folder / "device_id");
+    EXPECT_THROW(ReadDeviceFacts(folder.Path()), UnreadableFile);
+    EXPECT_TRUE(fs::is_directory(folder / "device_id"));
+}
+
 TEST(Environment, FoldersFallBackToTheHome) {
     const ScopedVariable home("HOME", "/home/ada");
     const ScopedVariable data("XDG_DATA_HOME", "/data");
@@ -82,6 +89,26 @@ TEST(KeyStorage, WithoutAKeyringTheKeyIsInAFileForItsOwnerAlone) {
     EXPECT_EQ(FileKeyStorage(folder / "state").Key(), storage.Key());
     EXPECT_EQ(fs::status(folder / "state/token.key").permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(KeyStorage, TheKeyFileIsMadeAfreshForItsOwnerAndALooseOneIsTightenedOnce) {
+    const TempFolder folder;
+    const ConsoleCapture log;
+    const fs::path key = folder / "state/token.key";
+    MakeFolders(folder / "state");
+    WriteFileAtomically(folder / "victim", "untouched");
+    fs::create_symlink(folder / "victim", fs::path(key) += ".tmp");
+
+    const std::optional<std::string> made = FileKeyStorage(folder / "state").Key();
+    ASSERT_TRUE(made.has_value());
+    EXPECT_EQ(ReadFile(folder / "victim"), "untouched");
+    EXPECT_EQ(fs::status(key).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::permissions(
+        key, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    for (int run = 0; run < 2; ++run) EXPECT_EQ(FileKeyStorage(folder / "state").Key(), made);
+    EXPECT_EQ(fs::status(key).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(log.Count("could be read by others"), 1);
 }
 
 // The window and the sound device are opened side by side, each muting the libraries it calls.

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <system_error>
 
@@ -99,6 +100,84 @@ TEST(FolderLock, KeepsASecondGameOutUntilTheFirstEnds) {
     EXPECT_NO_THROW(lock());
     EXPECT_THAT([&] { FolderLock inAFile(folder / "data/.lock/data"); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("cannot use the data folder")));
+}
+
+// Sets the umask for as long as it lives.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : before(umask(mask)) {}
+    ~ScopedUmask() { umask(before); }
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+private:
+    mode_t before;
+};
+
+fs::perms AccessOf(const fs::path& path) {
+    return fs::symlink_status(path).permissions();
+}
+
+TEST(Files, EveryFileAndFolderMadeIsItsOwnersAloneWhateverTheUmask) {
+    const TempFolder folder;
+    const ScopedUmask permissive(0);
+    WriteFileAtomically(folder / "saves/deep/record", "1");
+    AppendToFile(folder / "journal/lines", "1\n");
+    MakeFolders(folder / "made/twice");
+    MakeFolders(folder / "made/twice");
+    const FolderLock lock(folder / "locked");
+
+    constexpr auto kFile = fs::perms::owner_read | fs::perms::owner_write;
+    for (const char* file : {"saves/deep/record", "journal/lines", "locked/.lock"}) {
+        EXPECT_EQ(AccessOf(folder / file), kFile) << file;
+    }
+    for (const char* made : {"saves", "saves/deep", "journal", "made", "made/twice", "locked"}) {
+        EXPECT_EQ(AccessOf(folder / made), fs::perms::owner_all) << made;
+    }
+    EXPECT_THAT([&] { MakeFolders(folder / "saves/deep/record/below"); },
+                ThrowsMessage<std::system_error>(HasSubstr("Not a directory")));
+}
+
+TEST(Files, AReplacementNeverWritesThroughALinkPlantedAsItsDraft) {
+    const TempFolder folder;
+    WriteFileAtomically(folder / "victim", "untouched");
+    for (const Draft draft : {Draft::Reused, Draft::Unique}) {
+        fs::create_symlink(folder / "victim", folder / "record.tmp");
+        try {
+            WriteFileAtomically(folder / "record", "new", draft);
+        } catch (const std::system_error&) {
+            // A draft that cannot be made safely may fail the write; it must not go elsewhere.
+        }
+        EXPECT_EQ(ReadFile(folder / "victim"), "untouched");
+        fs::remove(folder / "record.tmp");
+    }
+    EXPECT_EQ(ReadFile(folder / "record"), "new");
+}
+
+TEST(Files, TheCheckOfAFolderReadsEveryFileAndNamesTheFirstThatCannotBeRead) {
+    const TempFolder folder;
+    const fs::path data = folder / "data";
+    EXPECT_NO_THROW(CheckReadable(data, {}));
+    WriteFileAtomically(data / "record", "1");
+    MakeFolders(data / "own");
+    MakeFolders(data / "record.damaged");
+    WriteFileAtomically(data / "left.tmp", "");
+    EXPECT_NO_THROW(CheckReadable(data, {"own"}));
+
+    const auto refused = [&](const char* reason) {
+        return ThrowsMessage<UnreadableFile>(
+            HasSubstr(fmt::format("{}: {}", (data / "odd").string(), reason)));
+    };
+    MakeFolders(data / "odd");
+    EXPECT_THAT([&] { CheckReadable(data, {"own"}); }, refused("Is a directory"));
+    fs::remove(data / "odd");
+    ASSERT_EQ(mkfifo((data / "odd").c_str(), 0600), 0);
+    EXPECT_THAT([&] { CheckReadable(data, {"own"}); }, refused("Invalid argument"));
+    fs::remove(data / "odd");
+    // Reading the memory of a process at its start fails as a bad disk does.
+    fs::create_symlink("/proc/self/mem", data / "odd");
+    EXPECT_THAT([&] { CheckReadable(data, {"own"}); }, refused("Input/output error"));
+    EXPECT_THAT([&] { ReadFile(data / "odd"); }, refused("Input/output error"));
 }
 
 }  // namespace

@@ -9,9 +9,10 @@
 namespace quendale {
 
 Preferences::Preferences(std::filesystem::path file) : file(std::move(file)) {
+    const std::optional<std::string> text = ReadFile(this->file);
+    if (!text) return;
     try {
-        if (const auto text = ReadFile(this->file))
-            values = ParseUntrustedJson(*text).get<decltype(values)>();
+        values = ParseUntrustedJson(*text).get<decltype(values)>();
     } catch (const std::exception& error) {
         SetAsideDamaged(this->file, error.what());
     }

@@ -11,6 +11,7 @@ namespace quendale {
 // A few named texts that outlive the run. Every change is written at once; a failure is logged.
 class Preferences {
 public:
+    // Throws `UnreadableFile` when the file is there and cannot be read.
     explicit Preferences(std::filesystem::path file);
 
     // The empty text when the key was never set.

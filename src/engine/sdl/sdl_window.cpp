@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "engine/sdl/surface.h"
 #include "engine/ui/canvas.h"
 #include "platform/device_facts.h"
+#include "platform/files.h"
 
 namespace quendale {
 namespace {
@@ -29,26 +31,106 @@ const char* OpenGlText(GLenum name) {
     return getString ? reinterpret_cast<const char*>(getString(name)) : nullptr;
 }
 
-Vec2 SizeThatFitsDesktop() {
-    SDL_Rect desktop{};
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return Canvas::kReferenceSize / 2;
-    const float fit = std::min(desktop.w / Canvas::kReferenceSize.x, desktop.h / Canvas::kReferenceSize.y);
+// An SDL stream that gathers what is written to it, so that the file is made the way every file is.
+class ByteSink {
+public:
+    ByteSink() : stream(SDL_AllocRW()) {
+        if (!stream) ThrowSdlError("The picture cannot be kept");
+        stream->type = SDL_RWOPS_UNKNOWN;
+        stream->hidden.unknown.data1 = &bytes;
+        stream->size = [](SDL_RWops* self) { return static_cast<Sint64>(Bytes(self).size()); };
+        stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+            if (offset != 0 || whence == RW_SEEK_SET) return SDL_SetError("The picture is written in one go");
+            return static_cast<Sint64>(Bytes(self).size());
+        };
+        stream->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+        stream->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+            Bytes(self).append(static_cast<const char*>(data), size * count);
+            return count;
+        };
+        stream->close = [](SDL_RWops*) { return 0; };
+    }
+    ~ByteSink() { SDL_FreeRW(stream); }
+    ByteSink(const ByteSink&) = delete;
+    ByteSink& operator=(const ByteSink&) = delete;
+
+    SDL_RWops* Stream() const { return stream; }
+    const std::string& Gathered() const { return bytes; }
+
+private:
+    static std::string& Bytes(SDL_RWops* self) {
+        return *static_cast<std::string*>(self->hidden.unknown.data1);
+    }
+
+    std::string bytes;
+    SDL_RWops* stream;
+};
+
+// The part of the desktop that panels and docks leave free; empty when the display does not say.
+std::optional<SDL_Rect> UsableArea() {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) return std::nullopt;
+    return area;
+}
+
+// A portrait window that fills most of the free part of the desktop.
+Vec2 SizeThatFitsDesktop(const std::optional<SDL_Rect>& area) {
+    if (!area) return Canvas::kReferenceSize / 2;
+    const float fit = std::min(area->w / Canvas::kReferenceSize.x, area->h / Canvas::kReferenceSize.y);
     return Canvas::kReferenceSize * fit * kShareOfDesktop;
 }
 
 }  // namespace
 
-// Made at its size in the middle, since resizing or moving it afterwards waits on the display server.
+Vec2 FitWindowSize(Vec2 asked, Vec2 usable) {
+    const float shrink = std::min({1.0f, usable.x / asked.x, usable.y / asked.y});
+    return Vec2(std::floor(asked.x * shrink), std::floor(asked.y * shrink));
+}
+
+// Made at its size in the middle of the free part of the desktop, since resizing or moving it afterwards
+// waits on the display server. A size larger than that part is made smaller, so that the title bar stays
+// within reach.
 SdlWindow::SdlWindow(std::optional<Vec2> size)
     : video(SDL_INIT_VIDEO, "There is no display to open a window on") {
-    const Vec2 points = size ? *size : SizeThatFitsDesktop();
-    window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  static_cast<int>(points.x), static_cast<int>(points.y),
+    const std::optional<SDL_Rect> area = UsableArea();
+    Vec2 points = size.value_or(SizeThatFitsDesktop(area));
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    if (area) {
+        points = FitWindowSize(points, Vec2(area->w, area->h));
+        x = area->x + (area->w - static_cast<int>(points.x)) / 2;
+        y = area->y + (area->h - static_cast<int>(points.y)) / 2;
+    }
+    window.reset(SDL_CreateWindow("", x, y, static_cast<int>(points.x), static_cast<int>(points.y),
                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) ThrowSdlError("The window cannot be opened");
     renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_TARGETTEXTURE));
     if (!renderer) ThrowSdlError("The window cannot be drawn in");
     RestoreTextures();
+}
+
+void SdlWindow::FitFrameToDesktop() {
+    if (frameFitted) return;
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    // The window manager tells the frame a while after the window is shown, if at all.
+    SDL_GetWindowBordersSize(window.get(), &top, &left, &bottom, &right);
+    if (top + left + bottom + right == 0) return;
+    frameFitted = true;
+    const std::optional<SDL_Rect> area = UsableArea();
+    if (!area) return;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    const Vec2 room(area->w - left - right, area->h - top - bottom);
+    if (width <= room.x && height <= room.y) return;
+
+    const Vec2 fitted = FitWindowSize(Vec2(width, height), room);
+    SDL_SetWindowSize(window.get(), static_cast<int>(fitted.x), static_cast<int>(fitted.y));
+    SDL_SetWindowPosition(window.get(), area->x + left + static_cast<int>(room.x - fitted.x) / 2,
+                          area->y + top + static_cast<int>(room.y - fitted.y) / 2);
 }
 
 Vec2 SdlWindow::SizeInPixels() const {
@@ -100,11 +182,13 @@ int SdlWindow::SavePng(const DrawList& frame, const Rect& region, const std::fil
         ThrowSdlError("The picture cannot be drawn");
     }
     const int drawCalls = batcher->Draw(frame);
+    const ByteSink sink;
     if (SDL_RenderReadPixels(renderer.get(), &part, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) !=
             0 ||
-        IMG_SavePNG(picture.get(), file.c_str()) != 0) {
+        IMG_SavePNG_RW(picture.get(), sink.Stream(), 0) != 0) {
         ThrowSdlError("The picture cannot be saved");
     }
+    WriteFileAtomically(file, sink.Gathered());
     return drawCalls;
 }
 

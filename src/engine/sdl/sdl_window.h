@@ -15,14 +15,21 @@ namespace quendale {
 
 struct DeviceFacts;
 
+// The size of a window asked for at `asked` on a desktop whose free part is `usable`: the same, or smaller
+// in the same proportion until it fits.
+Vec2 FitWindowSize(Vec2 asked, Vec2 usable);
+
 // A window, hidden at first, with all it takes to draw frames into it or into picture files.
 class SdlWindow final : public ScreenCapture {
 public:
     // Throws one line for the player when there is no display. Without a size, a portrait window that fits
-    // the desktop.
+    // the desktop. A size larger than the desktop's free part is fitted to it.
     explicit SdlWindow(std::optional<Vec2> size);
 
     SDL_Window* Handle() const { return window.get(); }
+    // Once its frame is known, a window whose frame reaches past the free part of the desktop is made
+    // smaller, and moved, to fit. Call it as the window is shown and drawn; it acts once at most.
+    void FitFrameToDesktop();
     Vec2 SizeInPixels() const;
     void SetIcon(Sprite icon);
     void SetVsync(bool on);
@@ -44,6 +51,7 @@ private:
     SdlRasteriser rasteriser;
     std::optional<SdlGpu> gpu;
     std::optional<Batcher> batcher;
+    bool frameFitted = false;
 };
 
 }  // namespace quendale

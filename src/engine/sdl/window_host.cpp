@@ -112,6 +112,7 @@ void WindowHost::Open(const WindowSetup& setup) {
     window->SetIcon(setup.icon);
     window->SetVsync(true);
     SDL_ShowWindow(handle);
+    window->FitFrameToDesktop();
     world.SetDisplay(window->SizeInPixels());
 }
 
@@ -126,7 +127,7 @@ void WindowHost::Handle(const SDL_Event& event) {
 
 void WindowHost::HandleWindowEvent(int kind) {
     switch (kind) {
-        case SDL_WINDOWEVENT_EXPOSED: exposed = true; return;
+        case SDL_WINDOWEVENT_EXPOSED: exposed = true; return window->FitFrameToDesktop();
         case SDL_WINDOWEVENT_SIZE_CHANGED: return world.SetDisplay(window->SizeInPixels());
         case SDL_WINDOWEVENT_MINIMIZED: return SetMinimised(true);
         case SDL_WINDOWEVENT_SHOWN:

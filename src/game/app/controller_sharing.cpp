@@ -45,7 +45,6 @@ std::filesystem::path TakeVictoryPicture() {
     DrawList frame;
     DrawStage(frame);
     try {
-        std::filesystem::create_directories(world.CacheFolder());
         Service<ScreenCapture>().SavePng(frame, {{0, bottom}, {display.x, bottom + height}}, file);
     } catch (const std::exception& error) {
         console::Error("The victory picture could not be saved: {}", error.what());

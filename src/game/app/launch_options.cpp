@@ -47,6 +47,13 @@ void Declare(CLI::App& parser, const ProgramOption& option) {
         ->type_name(option.valueName);
 }
 
+int Stop(const Program& program, std::string_view reason) {
+    const std::string line = fmt::format("{}: {}", program.name, ReplaceAll(reason, "\n", " "));
+    fmt::print(stderr, "{}\n", line);
+    if (program.tellPlayer) program.tellPlayer(line);
+    return EXIT_FAILURE;
+}
+
 }  // namespace
 
 int RunProgram(const Program& program, int argc, const char* const* argv) {
@@ -59,15 +66,19 @@ int RunProgram(const Program& program, int argc, const char* const* argv) {
 
     try {
         parser.parse(argc, argv);
+    } catch (const CLI::Success& helpOrVersion) {
+        return parser.exit(helpOrVersion);
+    } catch (const std::exception& error) {
+        return Stop(program, fmt::format("{} (see {} --help)", error.what(), program.name));
+    }
+
+    try {
         if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
         options.dataFolder = std::filesystem::absolute(options.dataFolder);
         program.run(options);
         return EXIT_SUCCESS;
-    } catch (const CLI::Success& helpOrVersion) {
-        return parser.exit(helpOrVersion);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", program.name, ReplaceAll(error.what(), "\n", " "));
-        return EXIT_FAILURE;
+        return Stop(program, error.what());
     }
 }
 

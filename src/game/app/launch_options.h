@@ -32,10 +32,12 @@ struct Program {
     std::string description;
     std::vector<ProgramOption> ownOptions;
     std::function<void(const LaunchOptions&)> run;
+    // Shows the line that stops the program to a player who may not be watching stderr; empty: stderr alone.
+    std::function<void(const std::string&)> tellPlayer;
 };
 
 // Reads the command line, runs the program and returns its exit status. A bad option, and whatever the
-// program throws, becomes one line on stderr.
+// program throws, becomes one line on stderr, which a bad option's line ends by pointing to --help.
 int RunProgram(const Program& program, int argc, const char* const* argv);
 
 }  // namespace quendale

@@ -1,6 +1,7 @@
 #include <random>
 
 #include "engine/render/sprite.h"
+#include "engine/sdl/message_box.h"
 #include "engine/sdl/window_host.h"
 #include "game/app/launch_options.h"
 #include "game/app/session.h"
@@ -27,6 +28,12 @@ void Play(const LaunchOptions& options) {
 }  // namespace quendale
 
 int main(int argc, char** argv) {
-    return quendale::RunProgram(
-        {.name = "quendale", .description = "A hidden-word puzzle game.", .run = quendale::Play}, argc, argv);
+    using namespace quendale;
+    // A game opened from the desktop has nobody reading its stderr.
+    const auto tellPlayer = [](const std::string& line) { ShowMessageBox(DeviceFacts().productName, line); };
+    return RunProgram({.name = "quendale",
+                       .description = "A hidden-word puzzle game.",
+                       .run = Play,
+                       .tellPlayer = tellPlayer},
+                      argc, argv);
 }

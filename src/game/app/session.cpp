@@ -20,6 +20,13 @@ std::string DeviceIdFor(std::uint64_t seed) {
     return fmt::format("{:016x}{:016x}", firstHalf, source.NextSeed());
 }
 
+// What the player has kept is read through before anything is taken or written, so that a game that cannot
+// read it all leaves it all as it was.
+const std::filesystem::path& Readable(const std::filesystem::path& dataFolder) {
+    CheckReadable(dataFolder, {std::string(kInboxFolder)});
+    return dataFolder;
+}
+
 void ShowShareNotice(const ShareContent& share) {
     ScreenManager::Instance().ShowMessage(share.file.empty()
                                               ? Localized("SHARE_COPIED")
@@ -30,7 +37,7 @@ void ShowShareNotice(const ShareContent& share) {
 
 Session::Session(const LaunchOptions& options, const SessionSetup& setup)
     : settings(std::make_shared<ProductSettings>(LoadProductSettings(options.settingsFile))),
-      lock(options.dataFolder),
+      lock(Readable(options.dataFolder)),
       world({.assetsFolder = AssetsFolder(),
              .dataFolder = options.dataFolder,
              .cacheFolder = setup.cacheFolder,

@@ -30,7 +30,8 @@ struct SessionSetup {
 // normal quit.
 class Session {
 public:
-    // Throws one line for the player when the settings are bad, or the data folder is unusable or in use.
+    // Throws one line for the player when the settings are bad, the data folder is unusable or in use, or a
+    // file in it cannot be read.
     Session(const LaunchOptions& options, const SessionSetup& setup);
 
     World& GetWorld() { return world; }

@@ -12,7 +12,7 @@ void PersistentFile::SetFilePath(std::string_view folderName, std::string_view r
     const std::filesystem::path folder = World::Current().DataFolder() / folderName;
     // If the folder cannot be made, saving will say so.
     std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    MakeFolders(folder, ignored);
     filePath = folder / fmt::format("{}.{}", recordName, _Extension);
 }
 

@@ -38,7 +38,8 @@ public:
     PersistentDataHelper& operator=(const PersistentDataHelper&) = default;
     virtual ~PersistentDataHelper() = default;
 
-    // A default record when there is no file, or a damaged one, which is set aside.
+    // A default record when there is no file, or a damaged one, which is set aside. A file that cannot be
+    // read throws `UnreadableFile`.
     static T Load(std::string_view recordName) { return Load({}, recordName); }
 
     static T Load(std::string_view folderName, std::string_view recordName) {

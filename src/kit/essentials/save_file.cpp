@@ -57,8 +57,10 @@ void Write(const std::filesystem::path& path, std::string_view json) {
 }
 
 void Read(const std::filesystem::path& path, const std::function<void(std::string_view)>& understand) {
+    std::optional<std::string> bytes = ReadFile(path);
+    if (!bytes) return;
     try {
-        if (std::optional<std::string> bytes = ReadFile(path)) understand(Unpack(*std::move(bytes)));
+        understand(Unpack(*std::move(bytes)));
     } catch (const std::exception& error) {
         SetAsideDamaged(path, error.what());
     }

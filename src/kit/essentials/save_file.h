@@ -19,8 +19,9 @@ std::string Unpack(std::string bytes);
 // Replaces the file in one step. Throws on failure.
 void Write(const std::filesystem::path& path, std::string_view json);
 
-// Hands the file's JSON text to `understand`, unless there is no file. One that cannot be read, or that
-// `understand` throws at, is set aside as damaged.
+// Hands the file's JSON text to `understand`, unless there is no file. One that does not decode, or that
+// `understand` throws at, is set aside as damaged. One that cannot be read at all is left as it is, and
+// `UnreadableFile` is thrown.
 void Read(const std::filesystem::path& path, const std::function<void(std::string_view)>& understand);
 
 }  // namespace quendale::save_file

@@ -7,6 +7,7 @@
 #include "kit/essentials/bare_json.h"
 #include "kit/essentials/save_file.h"
 #include "platform/console.h"
+#include "platform/files.h"
 
 namespace quendale {
 namespace {
@@ -56,13 +57,20 @@ std::vector<const ISaveable*> SaveManager::Saveables() const {
 std::optional<SaveNode> SaveManager::LoadSaveIndividualFile(std::string_view saveId) {
     const std::filesystem::path path = PathOf(saveId);
     std::optional<SaveNode> loaded;
-    save_file::Read(path, [&](std::string_view text) {
-        Json record = ParseBareJson(text);
-        if (!record.is_object()) throw RecordError("the record is not an object");
-        // What is on the disk need not be written again until it changes.
-        if (Exists()) Instance()->written.insert_or_assign(std::string(saveId), ConvertToJsonString(record));
-        loaded.emplace(std::move(record), path);
-    });
+    try {
+        save_file::Read(path, [&](std::string_view text) {
+            Json record = ParseBareJson(text);
+            if (!record.is_object()) throw RecordError("the record is not an object");
+            // What is on the disk need not be written again until it changes.
+            if (Exists())
+                Instance()->written.insert_or_assign(std::string(saveId), ConvertToJsonString(record));
+            loaded.emplace(std::move(record), path);
+        });
+    } catch (const UnreadableFile&) {
+        // Its saver would start afresh, and its fresh record must not take the place of what is there.
+        if (Exists()) Instance()->unreadable.insert(std::string(saveId));
+        throw;
+    }
     return loaded;
 }
 
@@ -125,6 +133,7 @@ std::string SaveManager::Note(const ISaveable& saver) {
 
 // Saves come often, on each payment and each setting, and every write waits for the disk.
 void SaveManager::WriteIfChanged(std::string_view saveId, std::string text) {
+    if (unreadable.contains(saveId)) return;
     const auto last = written.find(saveId);
     // A file may have been set aside since, when a field of it proved misshapen.
     if (last != written.end() && last->second == text && std::filesystem::exists(PathOf(saveId))) return;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +46,8 @@ public:
     // The registered savers that still live, in the order they came.
     std::vector<const ISaveable*> Saveables() const;
 
-    // Nothing on a first run, and for a damaged file, which is set aside.
+    // Nothing on a first run, and for a damaged file, which is set aside. A file that cannot be read throws
+    // `UnreadableFile`, and is never written over in this run.
     static std::optional<SaveNode> LoadSaveIndividualFile(std::string_view saveId);
     static std::optional<SaveNode> LoadSave(std::string_view saveId) {
         return LoadSaveIndividualFile(saveId);
@@ -85,6 +87,7 @@ private:
     UtcTime nextSaveTime;
     Json saveData = Json::object();
     std::map<std::string, std::string, std::less<>> written;
+    std::set<std::string, std::less<>> unreadable;
 };
 
 }  // namespace quendale

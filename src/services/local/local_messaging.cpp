@@ -59,7 +59,7 @@ void LocalMessaging::Start() {
     if (std::exchange(started, true)) return;
     // The folder is made only to show where messages go; without it there are none.
     std::error_code ignored;
-    fs::create_directories(inbox, ignored);
+    MakeFolders(inbox, ignored);
     World::Current().Post(*this, [this] {
         OnTokenReceived.Raise(crypto::EncodeHex(crypto::RandomBytes(kTokenBytes)));
         Poll();

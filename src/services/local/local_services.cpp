@@ -30,7 +30,7 @@ void InstallLocalServices(World& world, LocalServicesSetup setup) {
 
     Provide<DependencyService>(std::make_shared<LocalDependencies>());
     Provide<RemoteConfigService>(std::make_shared<LocalRemoteConfig>(data / "remote_config.json"));
-    Provide<MessagingService>(std::make_shared<LocalMessaging>(journal, data / "inbox"));
+    Provide<MessagingService>(std::make_shared<LocalMessaging>(journal, data / kInboxFolder));
     Provide<AnalyticsService>(std::make_shared<LocalAnalytics>(journal));
     Provide<CrashReportService>(std::make_shared<LocalCrashReports>(journal));
     Provide<AppEventsService>(std::make_shared<LocalAppEvents>(journal));

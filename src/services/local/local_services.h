@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "engine/scene/world.h"
 #include "platform/url_opener.h"
@@ -15,6 +16,10 @@ struct LocalServicesSetup {
     // Tells the player that a share's text is on the clipboard, and where its file is.
     std::function<void(const ShareContent&)> shareNotice;
 };
+
+// The sub-folder of the data folder where pushes arrive. Its files come from outside and are read on its
+// own terms.
+inline constexpr std::string_view kInboxFolder = "inbox";
 
 // Provides a local stand-in for every outside service, the `UrlOpener` and the `ServiceJournal`. They rely
 // on the host's `ProductSettings`, `HttpClient` and `Clipboard`.

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/files.h"
+#include "support/console_capture.h"
+#include "support/temp_folder.h"
 #include "support/world_test.h"
 
 namespace quendale {
@@ -152,6 +154,19 @@ TEST_F(Life, DamagedPreferencesAreSetAsideWithoutTheirTextInTheLog) {
     EXPECT_TRUE(std::filesystem::exists(dataFolder / "preferences.json.damaged"));
     EXPECT_TRUE(log.Has("preferences.json is damaged (not JSON (at byte 11))"));
     EXPECT_FALSE(log.Has("secret"));
+}
+
+TEST(Preferences, AreSetAsideWhenTheyDoNotParseAndLeftAloneWhenTheyCannotBeRead) {
+    const TempFolder folder;
+    const ConsoleCapture log;
+    WriteFileAtomically(folder / "preferences.json", "{not json");
+    EXPECT_EQ(Preferences(folder / "preferences.json").GetString("theme"), "");
+    EXPECT_TRUE(std::filesystem::exists(folder / "preferences.json.damaged"));
+
+    std::filesystem::create_directory(folder / "preferences.json");
+    EXPECT_THROW(Preferences(folder / "preferences.json"), UnreadableFile);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "preferences.json"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "preferences.json.2.damaged"));
 }
 
 TEST(Event, SurvivesListenersThatLeaveJoinOrDestroyItWhileItIsRaised) {

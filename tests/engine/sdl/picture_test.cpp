@@ -106,7 +106,7 @@ TEST_F(Picture, ARegionIsCutFromTheLowerLeftAndABadPlaceIsRefused) {
     EXPECT_EQ(picture.pixels.size(), 40u * 20);
     EXPECT_EQ(Ink(), 30 * 20);
 
-    EXPECT_THROW(capture.SavePng(frame, kDisplay, cacheFolder / "missing/frame.png"), std::runtime_error);
+    EXPECT_THROW(capture.SavePng(frame, kDisplay, file / "frame.png"), std::runtime_error);
 }
 
 }  // namespace

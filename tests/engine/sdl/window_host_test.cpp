@@ -7,6 +7,7 @@
 
 #include "engine/scene/audio_source.h"
 #include "engine/sdl/sdl_audio_device.h"
+#include "engine/sdl/sdl_window.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/place.h"
 #include "engine/ui/pointer_target.h"
@@ -88,6 +89,22 @@ TEST_F(Window, PlaysSoundsSideBySideAndAVoiceCutsOnlyItsOwn) {
     EXPECT_TRUE(second->IsPlaying());
     EXPECT_TRUE(music->IsPlaying());
     EXPECT_EQ(play("missing.wav"), nullptr);
+}
+
+TEST(WindowSize, ALargerSizeThanTheDesktopIsFittedToItInProportion) {
+    EXPECT_EQ(FitWindowSize({540, 960}, {1280, 1024}), Vec2(540, 960));
+    EXPECT_EQ(FitWindowSize({3000, 5000}, {1280, 1024}), Vec2(614, 1024));
+    EXPECT_EQ(FitWindowSize({4000, 1000}, {1280, 1024}), Vec2(1280, 320));
+
+    const ScopedVariable video{"SDL_VIDEODRIVER", "offscreen"};
+    const SdlWindow window(Vec2{4000, 8000});
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window.Handle(), &width, &height);
+    EXPECT_EQ(height, usable.h);
+    EXPECT_EQ(width, usable.h / 2);
 }
 
 TEST(SoundDevice, IsMissedWithoutAWord) {

@@ -227,6 +227,31 @@ TEST_F(Saving, SetsEveryKindOfDamagedFileAsideAndGoesOnWithDefaults) {
     EXPECT_EQ(StoredCoins("neighbour"), 123456);
 }
 
+TEST_F(Saving, AFileThatCannotBeReadIsNeitherSetAsideNorWrittenOver) {
+    namespace fs = std::filesystem;
+    // A folder in the file's place fails at the first read, and so does a link to the memory of a process
+    // at its start, as a bad disk would.
+    const std::vector<std::function<void(const fs::path&)>> unreadable = {
+        [](const fs::path& path) { fs::create_directory(path); },
+        [](const fs::path& path) { fs::create_symlink("/proc/self/mem", path); },
+    };
+    for (std::size_t i = 0; i < unreadable.size(); ++i) {
+        SCOPED_TRACE(i);
+        for (const char* name : {"purse", "diary.dat"}) unreadable[i](dataFolder / name);
+
+        EXPECT_THROW(SaveManager::LoadSave("purse"), UnreadableFile);
+        EXPECT_THROW(Diary::Load("diary"), UnreadableFile);
+        Purse& purse = AddPurse("purse", 9);
+        Saves().ForceSaveNow();
+        EXPECT_EQ(fs::symlink_status(dataFolder / "purse").type(),
+                  fs::symlink_status(dataFolder / "diary.dat").type());
+        EXPECT_THAT(Files(), ElementsAre("diary.dat", "purse", "save"));
+
+        Saves().Unregister(purse);
+        for (const char* name : {"purse", "diary.dat", "save"}) fs::remove(dataFolder / name);
+    }
+}
+
 TEST_F(Saving, ReadsARecordTolerantlyAndSetsAMisshapenOneAsideOnce) {
     save_file::Write(dataFolder / "purse", R"({n:"12",f:2.5,on:"True",off:0,list:["a",7],map:{x:1}})");
     const SaveNode record = SaveManager::LoadSave("purse").value();

@@ -6,6 +6,8 @@ build_packages=(
     libicu-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libsecret-1-dev libfmt-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
     fonts-quicksand fonts-material-design-icons-iconfont ca-certificates tzdata
+    # The X server's own fonts, which the plain message box of a game that cannot start draws with.
+    xfonts-base
 )
 
 install_missing() {

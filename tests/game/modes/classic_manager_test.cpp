@@ -49,8 +49,10 @@ TEST_F(ClassicPlay, SellsACategoryOnceAndOnlyToThoseWhoCanPay) {
     EXPECT_TRUE(Classic().UnlockCategory("6"));
     EXPECT_THAT(SaveManager::LoadSave(Classic()).value()["category_status"].AsTexts(), Contains("6;1"));
     EXPECT_FALSE(Classic().UnlockCategory("6"));
+    // Too few coins left: the wallet refuses the price, and nothing of the category changes.
     EXPECT_FALSE(Classic().UnlockCategory("14"));
     EXPECT_TRUE(Classic().IsLocked("14"));
+    EXPECT_THAT(Classic().Save()["category_status"].get<std::vector<std::string>>(), Not(Contains("14;1")));
     EXPECT_EQ(Coins(), 41);
     EXPECT_EQ(Events("category_unlock").size(), 1);
 }

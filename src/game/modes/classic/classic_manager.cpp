@@ -38,12 +38,18 @@ bool ClassicManager::CanUnlockCategory(const std::string& id) const {
 }
 
 bool ClassicManager::UnlockCategory(const std::string& id) {
-    if (!CanUnlockCategory(id)) return false;
+    if (!categoryStatus.ContainsKey(id) || !IsLocked(id)) return false;
 
-    // Paying saves everything, so the category is unlocked first and stored together with its price.
+    // Paying saves everything, so the category is unlocked first and stored together with its price. The
+    // wallet's answer decides whether it is paid, not a look at the balance before it.
     categoryStatus[id] = true;
     CoinsManager& wallet = CoinsManager::Instance();
-    wallet.StartAnimation(wallet.UnlockCategory());
+    const int payment = wallet.UnlockCategory();
+    if (payment == CoinsManager::kNoTransaction) {
+        categoryStatus[id] = false;
+        return false;
+    }
+    wallet.StartAnimation(payment);
     if (const auto category = LevelData().GetCategory(id))
         GameAnalytics().LogCategoryUnlock(category->GetFirebaseName());
     return true;

@@ -82,7 +82,7 @@ void GameManager::Enter(Stage next) {
             return Generate();
         case Stage::Opening: return Schedule(kOpeningTime, [this] { StartGame(); });
         case Stage::Looking: return Schedule(kGraceTime, [this] { Enter(Stage::Running); });
-        case Stage::Running: return clock.Run();
+        case Stage::Running: return StartTime();
         case Stage::Paused:
         case Stage::Won: return clock.Pause();
         case Stage::Over:

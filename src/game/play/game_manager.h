@@ -182,6 +182,7 @@ private:
 
     void SetupTimedModes();
     void SetupTimer();
+    void StartTime() { clock.Run(); }
     void SoundTics();
 
     bool IsBoardCovered() const;

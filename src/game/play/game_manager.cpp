@@ -52,28 +52,67 @@ void GameManager::InitDebug() const {
 }
 
 void GameManager::UpdateDebug() const {
-    if (debugText) debugText->SetText(fmt::format("{}\n{}", EnumName(mode), EnumName(state)));
+    if (debugText) debugText->SetText(fmt::format("{}\n{}", EnumName(mode), EnumName(ActiveGameState())));
+}
+
+GameManager::GAME_STATE GameManager::ActiveGameState() const {
+    switch (stage) {
+        case Stage::Idle: return GAME_STATE::NONE;
+        case Stage::Generating: return GAME_STATE::GENERATING_BOARD;
+        case Stage::Opening: return GAME_STATE::BOARD_ACTIVE;
+        case Stage::Looking:
+        case Stage::Running: return GAME_STATE::PLAYING;
+        case Stage::Paused: return GAME_STATE::PAUSED;
+        case Stage::Won:
+        case Stage::Over: return GAME_STATE::FINISHED;
+    }
+    return GAME_STATE::NONE;
+}
+
+// Every change of stage, and what the new one waits for. Nothing that the last stage waited for happens
+// after.
+void GameManager::Enter(Stage next) {
+    nextStep.Stop();
+    const Stage left = std::exchange(stage, next);
+    switch (next) {
+        case Stage::Idle: break;
+        case Stage::Generating:
+            clock.Pause();
+            covers.holds.clear();
+            return Generate();
+        case Stage::Opening: return Schedule(kOpeningTime, [this] { StartGame(); });
+        case Stage::Looking: return Schedule(kGraceTime, [this] { Enter(Stage::Running); });
+        case Stage::Running: return StartTime();
+        case Stage::Paused:
+        case Stage::Won: return clock.Pause();
+        case Stage::Over:
+            clock.Pause();
+            // Whether the win waited for the rating prompt, or its game was replaced or left first.
+            if (left == Stage::Won)
+                OnGameFinish->Raise(
+                    {.time = GetPlayedTime(), .boardID = currentQDBoard->ID, .success = true});
+            return;
+    }
 }
 
 void GameManager::SetupGame(std::shared_ptr<QDBoard> description, GAME_MODE gameMode,
                             std::shared_ptr<QDMessage> message) {
-    AnnounceResult();
+    // The game it replaces ends first, for the mode and the statistics still see that game.
     if (IsGameInProgress()) CancelGame();
+    if (stage == Stage::Won) Enter(Stage::Over);
     currentQDBoard = std::move(description);
     mode = gameMode;
     currentMessage = std::move(message);
-    Generate();
+    Enter(Stage::Generating);
 }
 
 void GameManager::RestartGame() {
     if (!IsGameInProgress()) return;
-    Generate();
+    Enter(Stage::Generating);
     LogStatus(GAME_STATUS::RESTARTED);
 }
 
 void GameManager::Generate() {
-    Halt(GAME_STATE::GENERATING_BOARD);
-    holds.clear();
     currentQDBoard->GenerateBoard([self = Ref(*this), number = ++gameNumber](bool generated) {
         if (!self || self->gameNumber != number) return;
         generated ? self->InitializeGame() : self->GiveUp();
@@ -88,11 +127,10 @@ void GameManager::InitializeGame() {
     currentBoard->ProcessBoard();
     currentGameRecord.Reset();
     SetupTimer();
-    state = GAME_STATE::BOARD_ACTIVE;
+    Enter(Stage::Opening);
 
     ScreenManager::Instance().Show(SCREENS::GAME);
     ShowBoard();
-    Schedule(kOpeningTime, [this] { StartGame(); });
     OnBoardReady->Raise();
 }
 
@@ -112,44 +150,32 @@ void GameManager::GiveUp() {
 }
 
 void GameManager::StartGame() {
-    if (GameHasTimer()) {
-        Schedule(kGraceTime, [this] { StartTime(); });
-    } else {
-        StartTime();
-    }
-    state = GAME_STATE::PLAYING;
+    Enter(GameHasTimer() ? Stage::Looking : Stage::Running);
     OnGameStarted->Raise();
     LogStatus(GAME_STATUS::STARTED);
     FollowCover();
 }
 
 void GameManager::PauseGame() {
-    if (state != GAME_STATE::PLAYING) return;
-    Halt(GAME_STATE::PAUSED);
+    if (ActiveGameState() != GAME_STATE::PLAYING) return;
+    Enter(Stage::Paused);
     OnGamePaused->Raise();
     LogStatus(GAME_STATUS::PAUSED);
 }
 
 void GameManager::ResumeGame() {
-    if (state != GAME_STATE::PAUSED || IsBoardCovered()) return;
-    state = GAME_STATE::PLAYING;
-    Schedule(kGraceTime, [this] { StartTime(); });
+    if (stage != Stage::Paused || IsBoardCovered()) return;
+    Enter(Stage::Looking);
     OnGameResume->Raise();
     LogStatus(GAME_STATUS::RESUMED);
 }
 
+// A win that still waits for the rating prompt is announced, and stays a win.
 void GameManager::CancelGame() {
-    AnnounceResult();
-    Halt(GAME_STATE::FINISHED);
+    Enter(Stage::Over);
     ++gameNumber;
     OnGameCanceled->Raise();
     LogStatus(GAME_STATUS::CANCELED);
-}
-
-void GameManager::Halt(GAME_STATE next) {
-    nextStep.Stop();
-    clock.Pause();
-    state = next;
 }
 
 void GameManager::Schedule(double seconds, std::function<void()> step) {
@@ -163,26 +189,25 @@ Routine GameManager::After(double seconds, std::function<void()> step) {
 
 void GameManager::SetHold(Hold hold, bool on) {
     if (on) {
-        holds.insert(hold);
+        covers.holds.insert(hold);
     } else {
-        holds.erase(hold);
+        covers.holds.erase(hold);
     }
     FollowCover();
 }
 
 void GameManager::OnFocus(bool focused) {
-    hasFocus = focused;
+    covers.unfocused = !focused;
     FollowCover();
 }
 
 void GameManager::OnPause(bool paused) {
-    inBackground = paused;
+    covers.background = paused;
     FollowCover();
 }
 
 bool GameManager::IsBoardCovered() const {
-    return !hasFocus || inBackground || ratingPromptOpen || !holds.empty() || ScreenCover::IsCovered() ||
-           !ScreenManager::Instance().IsUncovered(SCREENS::GAME);
+    return covers.Any() || ScreenCover::IsCovered() || !ScreenManager::Instance().IsUncovered(SCREENS::GAME);
 }
 
 void GameManager::FollowCover() {
@@ -206,7 +231,7 @@ void GameManager::SoundTics() {
 }
 
 void GameManager::OnFixedStep() {
-    if (!clock.IsRunning()) return;
+    if (stage != Stage::Running) return;
     SoundTics();
     if (clock.IsUp()) GameTimesUp();
 }
@@ -233,45 +258,43 @@ void GameManager::RefreshFoundWords() {
 }
 
 void GameManager::Hint(std::string_view type) {
-    if (!IsGameInProgress() || state == GAME_STATE::GENERATING_BOARD) return;
+    if (!IsGameInProgress() || stage == Stage::Generating) return;
     Hints(*this, *currentBoard, currentGameRecord).Use(type);
 }
 
+// The end of a won game. It is announced through `OnGameFinish` when the stage goes from `Won` to `Over`: at
+// once, or when the rating prompt closes, or when the game is replaced or left before that.
 void GameManager::GameFinished() {
     SoundManager::Instance().Play(SOUND_ID::LEVEL_COMPLETED);
-    Halt(GAME_STATE::FINISHED);
+    Enter(Stage::Won);
     LogStatus(GAME_STATUS::WON, GetPlayedTime());
     GameAnalytics().LogGameWon(mode, Difficulty(), GetPlayedTime());
     if (rules.checkForPushPermissions) rules.checkForPushPermissions();
 
-    result = {.time = GetPlayedTime(), .boardID = currentQDBoard->ID, .success = true};
-    if (!rules.showAppRater || !Asks(rules.shouldShowAppRater)) return AnnounceResult();
-    Schedule(kAppRaterDelay, [this] {
-        console::Info("Going to Show AppRater");
-        ratingPromptOpen = true;
-        rules.showAppRater([self = Ref(*this)] {
-            console::Info("AppRater SHOWNED");
-            if (!self) return;
-            self->ratingPromptOpen = false;
-            self->AnnounceResult();
-            self->FollowCover();
-        });
+    if (!rules.showAppRater || !Asks(rules.shouldShowAppRater)) return Enter(Stage::Over);
+    Schedule(kAppRaterDelay, [this] { ShowRatingPrompt(); });
+}
+
+void GameManager::ShowRatingPrompt() {
+    console::Info("Going to Show AppRater");
+    covers.ratingPrompt = true;
+    rules.showAppRater([self = Ref(*this)] {
+        console::Info("AppRater SHOWNED");
+        if (!self) return;
+        self->covers.ratingPrompt = false;
+        if (self->stage == Stage::Won) self->Enter(Stage::Over);
+        self->FollowCover();
     });
 }
 
 void GameManager::GameTimesUp() {
     SoundManager::Instance().Play(SOUND_ID::LEVEL_FAILED);
-    Halt(GAME_STATE::FINISHED);
+    Enter(Stage::Over);
     // Read first, because a listener may start the next game.
     const auto [lostMode, difficulty, played] = std::tuple(mode, Difficulty(), GetPlayedTime());
     OnGameFinish->Raise({.time = clock.Limit(), .boardID = currentQDBoard->ID, .success = false});
     GameAnalytics().LogGameStatus(lostMode, GAME_STATUS::LOST, difficulty, -1);
     GameAnalytics().LogGameLost(lostMode, difficulty, played);
-}
-
-// Also called when the game is left or replaced, so that a win never goes down with the rating prompt.
-void GameManager::AnnounceResult() {
-    if (const auto announced = std::exchange(result, std::nullopt)) OnGameFinish->Raise(*announced);
 }
 
 int GameManager::GetTotalWords() const {

@@ -99,15 +99,17 @@ public:
     std::optional<std::string> OnWordSelected(std::string_view letters);
     // Whether a word selected now is compared: while the game is played, in the second before its clock runs
     // as well, since that grace is the player's look at the board and not a pause.
-    bool TakesWords() const { return state == GAME_STATE::PLAYING; }
+    bool TakesWords() const { return ActiveGameState() == GAME_STATE::PLAYING; }
     void RefreshFoundWords();
     // "letter", "bomb" or "fan". Does nothing unless a board is being played.
     void Hint(std::string_view type);
 
     GAME_MODE ActiveGameMode() const { return mode; }
-    GAME_STATE ActiveGameState() const { return state; }
+    GAME_STATE ActiveGameState() const;
     // Being generated, opening, running or paused.
-    bool IsGameInProgress() const { return state != GAME_STATE::NONE && state != GAME_STATE::FINISHED; }
+    bool IsGameInProgress() const {
+        return ActiveGameState() != GAME_STATE::NONE && ActiveGameState() != GAME_STATE::FINISHED;
+    }
     // Changes whenever a game is set up or cancelled, so that what was put off can tell it comes too late.
     int GameNumber() const { return gameNumber; }
 
@@ -132,6 +134,34 @@ public:
     int GetTimeRecord() const { return static_cast<int>(GetTimeLeft()) * 1000; }
 
 private:
+    // The life of a game, each stage within one `GAME_STATE`. Only `Enter` moves from one to the next.
+    enum class Stage {
+        Idle,
+        Generating,
+        // The board is laid out, and the game starts a moment later.
+        Opening,
+        // Played, but the clock waits out the player's look at the board: at the start of a timed game, and
+        // after each resume.
+        Looking,
+        Running,
+        Paused,
+        // Won, but not announced before the rating prompt is done with.
+        Won,
+        // Won and announced, lost or cancelled.
+        Over,
+    };
+
+    // What keeps the board covered besides the screens and popups.
+    struct Covers {
+        std::set<Hold> holds;
+        // The prompt outlasts its game when a pushed message replaces that.
+        bool ratingPrompt = false;
+        bool unfocused = false;
+        bool background = false;
+
+        bool Any() const { return !holds.empty() || ratingPrompt || unfocused || background; }
+    };
+
     void OnCreate() override;
     void OnFixedStep() override;
     void OnLateFrame() override { UpdateDebug(); }
@@ -141,6 +171,7 @@ private:
     void InitDebug() const;
     void UpdateDebug() const;
 
+    void Enter(Stage next);
     void Generate();
     void InitializeGame();
     void ShowBoard();
@@ -148,7 +179,6 @@ private:
     void StartGame();
     Routine After(double seconds, std::function<void()> step);
     void Schedule(double seconds, std::function<void()> step);
-    void Halt(GAME_STATE next);
 
     void SetupTimedModes();
     void SetupTimer();
@@ -159,8 +189,8 @@ private:
     void FollowCover();
 
     void GameFinished();
+    void ShowRatingPrompt();
     void GameTimesUp();
-    void AnnounceResult();
 
     void LogStatus(FirebaseMacros::GAME_STATUS status, double time = -1) const;
 
@@ -169,21 +199,14 @@ private:
     std::shared_ptr<QDMessage> currentMessage;
     GameInfoRecord currentGameRecord;
     GAME_MODE mode = GAME_MODE::NONE;
-    GAME_STATE state = GAME_STATE::NONE;
+    Stage stage = Stage::Idle;
     int gameNumber = 0;
 
     std::vector<GAME_MODE> timedModes;
     GameClock clock;
-    // What is about to happen: the opening, the start of the clock or the rating prompt.
+    // What the stage waits for: the opening, the start of the clock or the rating prompt.
     RoutineHandle nextStep;
-    // Not announced yet, as the rating prompt comes first.
-    std::optional<GameEventArgs> result;
-
-    std::set<Hold> holds;
-    // The prompt outlasts its game when a pushed message replaces that.
-    bool ratingPromptOpen = false;
-    bool hasFocus = true;
-    bool inBackground = false;
+    Covers covers;
 };
 
 }  // namespace quendale

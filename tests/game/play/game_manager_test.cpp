@@ -1,4 +1,5 @@
 #include <functional>
+#include <utility>
 
 #include "game/navigation/screen_manager.h"
 #include "kit/ads/screen_cover.h"
@@ -133,9 +134,27 @@ TEST_F(GameFlow, AWinWaitsForTheRatingPromptButIsNeverLostWithIt) {
     Wait(3);
     EXPECT_THAT(ends, SizeIs(2));
     EXPECT_FALSE(Manager().IsTimeRunning());
-    closePrompt();
+    std::exchange(closePrompt, nullptr)();
     WaitForPlay(Game());
     EXPECT_THAT(ends, SizeIs(2));
+
+    // Left before the prompt shows, and while it shows: announced as a win, once. A prompt that has not shown
+    // yet never comes.
+    for (const bool promptShown : {false, true}) {
+        ends.clear();
+        Play();
+        SolveBoard(Game());
+        Wait(promptShown ? 2 : 0.5);
+        EXPECT_EQ(Manager().ActiveGameState(), State::FINISHED);
+        EXPECT_FALSE(Manager().IsGameInProgress());
+        Manager().CancelGame();
+        ASSERT_THAT(ends, SizeIs(1));
+        EXPECT_TRUE(ends[0].success);
+        Wait(2);
+        ASSERT_EQ(closePrompt != nullptr, promptShown);
+        if (promptShown) std::exchange(closePrompt, nullptr)();
+        EXPECT_THAT(ends, SizeIs(1));
+    }
 }
 
 TEST_F(GameTime, OnlyATimedModeWithALimitCountsDown) {

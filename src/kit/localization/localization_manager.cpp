@@ -61,6 +61,11 @@ void LocalizationManager::RegisterCallback(const Tracked& owner, std::function<v
     if (callback) OnLanguageChanged.Subscribe(owner, std::move(callback));
 }
 
+std::string Exclaimed(std::string_view text) {
+    const bool setOff = CurrentCulture().Language() == "fr";
+    return std::string(text) + (setOff ? "\u00A0!" : "!");
+}
+
 std::string WithLineBreaks(std::string_view text) {
     return ReplaceAll(text, "\\n", "\n");
 }

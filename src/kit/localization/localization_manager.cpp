@@ -61,9 +61,9 @@ void LocalizationManager::RegisterCallback(const Tracked& owner, std::function<v
     if (callback) OnLanguageChanged.Subscribe(owner, std::move(callback));
 }
 
-std::string Exclaimed(std::string_view text) {
+std::string Marked(std::string_view text, std::string_view mark) {
     const bool setOff = CurrentCulture().Language() == "fr";
-    return std::string(text) + (setOff ? "\u00A0!" : "!");
+    return std::string(text) + (setOff ? "\u00A0" : "") + std::string(mark);
 }
 
 std::string WithLineBreaks(std::string_view text) {

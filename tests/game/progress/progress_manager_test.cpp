@@ -3,12 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <limits>
-#include <string_view>
 
 #include "game/config/settings_manager.h"
 #include "game/puzzle/qd_data.h"
 #include "game/wallet/coins_manager.h"
-#include "platform/utf8.h"
+#include "support/french_marks.h"
 #include "support/game/game_test.h"
 #include "support/game/past_games.h"
 
@@ -49,21 +48,13 @@ TEST_F(Progress, EachLevelMedalAndStarIsPaidOnceAndAnnounced) {
 TEST_F(Progress, AFrenchToastKeepsEachMarkOnTheLineOfItsWord) {
     Start();
     SettingsManager::Instance().ChangeLanguage("fr");
-    const auto setOff = [](const std::string& toast) {
-        const std::u32string letters = utf8::Decode(toast);
-        for (std::size_t at = 0; at < letters.size(); ++at) {
-            if (std::u32string_view(U"?!:;%").find(letters[at]) == std::u32string_view::npos) continue;
-            if (at == 0 || letters[at - 1] != U'\u00A0') return testing::AssertionFailure() << toast;
-        }
-        return testing::AssertionSuccess() << toast;
-    };
     // As above: a player level, a classic trophy, a medal.
     PayFor({3, GAME_MODE::DAILY});
     PayFor({2, GAME_MODE::CLASSIC, "2"});
     for (const Wins& wins : {Wins{5, GAME_MODE::CLASSIC, "1"}, Wins{3, GAME_MODE::CLASSIC, "1"},
                              Wins{2, GAME_MODE::CLASSIC, "1"}}) {
         ASSERT_GT(PayFor(wins), 0);
-        EXPECT_TRUE(setOff(Toast()));
+        EXPECT_TRUE(SetsOffItsMarks(Toast()));
     }
 }
 

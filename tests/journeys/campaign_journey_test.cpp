@@ -31,7 +31,9 @@ protected:
     // finish popup. Returns how long the game took by the clock of the test.
     double WinAfter(double seconds) {
         const double start = Time().real;
-        while (ReadBoard(Game()).openWords.size() > 1) FindNextWord(Game());
+        // One stroke a word, so that a word the game fails to take cannot keep the test here for ever.
+        const std::size_t words = ReadBoard(Game()).openWords.size();
+        for (std::size_t found = 1; found < words; ++found) FindNextWord(Game());
         Wait(std::max(0.0, start + seconds - Time().real));
         FindNextWord(Game());
         const double took = Time().real - start;

@@ -166,15 +166,15 @@ void ProgressManager::CheckCategoryMedal(const std::string& categoryID) {
     if (!category || !Reach(tempCategoryLevels[categoryID], level)) return;
     Reward(
         categoryProgress.GetRewardForLevel(level),
-        Localized("STATS_CONGRATULATIONS") + "!\n" +
+        Marked(Localized("STATS_CONGRATULATIONS"), "!") + "\n" +
             Localized("MESSAGE_CATEGOTY_MEDAL_UP", Localized(GetMedalInfo(level).key), category->GetName()));
 }
 
 void ProgressManager::CheckPlayerLevel() {
     const int level = GetPlayerLevel();
     if (!Reach(tempPlayerLevel, level)) return;
-    Reward(playerProgress.GetRewardForLevel(level),
-           Localized("STATS_CONGRATULATIONS") + "!\n" + Localized("MESSAGE_PLAYER_LEVEL_UP", level + 1));
+    Reward(playerProgress.GetRewardForLevel(level), Marked(Localized("STATS_CONGRATULATIONS"), "!") + "\n" +
+                                                        Localized("MESSAGE_PLAYER_LEVEL_UP", level + 1));
 }
 
 void ProgressManager::CheckModeTrophy(GAME_PROGRESS_MODES mode) {

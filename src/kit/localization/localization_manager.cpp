@@ -61,6 +61,11 @@ void LocalizationManager::RegisterCallback(const Tracked& owner, std::function<v
     if (callback) OnLanguageChanged.Subscribe(owner, std::move(callback));
 }
 
+std::string Marked(std::string_view text, std::string_view mark) {
+    const bool setOff = CurrentCulture().Language() == "fr";
+    return std::string(text) + (setOff ? "\u00A0" : "") + std::string(mark);
+}
+
 std::string WithLineBreaks(std::string_view text) {
     return ReplaceAll(text, "\\n", "\n");
 }

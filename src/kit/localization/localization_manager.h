@@ -64,6 +64,10 @@ inline Culture CurrentCulture() {
     return LocalizationManager::Instance()->GetCulture().value_or(Culture());
 }
 
+// The text and a mark after it ("!", "?", ":", ";" or "%"), set off as the current language sets it: French
+// puts a space that never breaks before the mark, so that the mark cannot begin a line.
+std::string Marked(std::string_view text, std::string_view mark);
+
 // Turns the database's "\n" into real line breaks.
 std::string WithLineBreaks(std::string_view text);
 

@@ -4,8 +4,10 @@
 
 #include <limits>
 
+#include "game/config/settings_manager.h"
 #include "game/puzzle/qd_data.h"
 #include "game/wallet/coins_manager.h"
+#include "support/french_marks.h"
 #include "support/game/game_test.h"
 #include "support/game/past_games.h"
 
@@ -39,6 +41,21 @@ TEST_F(Progress, EachLevelMedalAndStarIsPaidOnceAndAnnounced) {
 
     Restart();
     EXPECT_EQ(PayFor({1, GAME_MODE::CLASSIC, "1"}), 0);
+}
+
+// The toasts join their praise and its mark in code, and French sets the mark off from its word with a
+// space that never breaks, as in every French text.
+TEST_F(Progress, AFrenchToastKeepsEachMarkOnTheLineOfItsWord) {
+    Start();
+    SettingsManager::Instance().ChangeLanguage("fr");
+    // As above: a player level, a classic trophy, a medal.
+    PayFor({3, GAME_MODE::DAILY});
+    PayFor({2, GAME_MODE::CLASSIC, "2"});
+    for (const Wins& wins : {Wins{5, GAME_MODE::CLASSIC, "1"}, Wins{3, GAME_MODE::CLASSIC, "1"},
+                             Wins{2, GAME_MODE::CLASSIC, "1"}}) {
+        ASSERT_GT(PayFor(wins), 0);
+        EXPECT_TRUE(SetsOffItsMarks(Toast()));
+    }
 }
 
 TEST_F(Progress, SeveralStepsAtOneWinAreAllPaid) {

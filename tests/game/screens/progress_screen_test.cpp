@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "game/config/settings_manager.h"
 #include "game/navigation/screen_manager.h"
 #include "game/screens/progress/progress_layout.h"
+#include "support/french_marks.h"
 #include "support/game/game_test.h"
 #include "support/game/past_games.h"
 
@@ -43,6 +45,14 @@ protected:
         return states;
     }
 };
+
+TEST_F(ProgressScreen, FrenchSetsOffTheColonsAfterItsLabels) {
+    Start();
+    SettingsManager::Instance().ChangeLanguage("fr");
+    Enter("playerButton", "PLAYER_PROGRESS");
+    for (const char* label : {"playerLevelText", "playerProgressText"})
+        EXPECT_TRUE(SetsOffItsMarks(TextOf(std::string("UIProgressScreen/*/") + label)));
+}
 
 TEST_F(ProgressScreen, ANewPlayerHasNothingYetAndLaterWinsShowAtTheNextVisit) {
     Start();

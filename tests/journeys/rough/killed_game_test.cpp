@@ -111,7 +111,9 @@ private:
         startLevel();
         SolveBoard(Game());
         startLevel();
-        while (ReadBoard(Game()).openWords.size() > 1) FindNextWord(Game());
+        // One stroke a word, so that a word the game fails to take cannot keep the test here for ever.
+        const std::size_t words = ReadBoard(Game()).openWords.size();
+        for (std::size_t found = 1; found < words; ++found) FindNextWord(Game());
 
         const BoardOnScreen board = ReadBoard(Game());
         const Stroke last = board.Find(board.openWords.at(0)).value();

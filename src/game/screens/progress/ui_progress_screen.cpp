@@ -24,9 +24,11 @@ void UIProgressScreen::Setup() {
 void UIProgressScreen::UpdateValues() {
     const ProgressManager& manager = ProgressManager::Instance();
     const LevelProgress player = manager.GetPlayerProgress();
-    playerLevelText->SetText(fmt::format("{}: {}", Localized("PROGRESS_PLAYER_LEVEL"), player.level + 1));
+    playerLevelText->SetText(
+        fmt::format("{} {}", Marked(Localized("PROGRESS_PLAYER_LEVEL"), ":"), player.level + 1));
     playerLabelText->SetText(manager.GetPlayerLevelName(player.level));
-    playerProgressText->SetText(fmt::format("{}: {}/{}", Localized("GAMES"), player.progress, player.step));
+    playerProgressText->SetText(
+        fmt::format("{} {}/{}", Marked(Localized("GAMES"), ":"), player.progress, player.step));
     playerProgressBar->SetFillAmount(player.Share());
 }
 

@@ -62,8 +62,12 @@ void LocalizationManager::RegisterCallback(const Tracked& owner, std::function<v
 }
 
 std::string Marked(std::string_view text, std::string_view mark) {
-    const bool setOff = CurrentCulture().Language() == "fr";
-    return std::string(text) + (setOff ? "\u00A0" : "") + std::string(mark);
+    const std::string language = CurrentCulture().Language();
+    const bool setOff = language == "fr";
+    std::string opening;
+    if (language == "es" && mark == "!") opening = "\u00A1";
+    if (language == "es" && mark == "?") opening = "\u00BF";
+    return opening + std::string(text) + (setOff ? "\u00A0" : "") + std::string(mark);
 }
 
 std::string WithLineBreaks(std::string_view text) {

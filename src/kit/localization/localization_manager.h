@@ -65,7 +65,8 @@ inline Culture CurrentCulture() {
 }
 
 // The text and a mark after it ("!", "?", ":", ";" or "%"), set off as the current language sets it: French
-// puts a space that never breaks before the mark, so that the mark cannot begin a line.
+// puts a space that never breaks before the mark, so that the mark cannot begin a line, and Spanish opens an
+// exclamation or a question with the mark turned over.
 std::string Marked(std::string_view text, std::string_view mark);
 
 // Turns the database's "\n" into real line breaks.

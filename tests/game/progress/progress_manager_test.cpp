@@ -58,6 +58,15 @@ TEST_F(Progress, AFrenchToastKeepsEachMarkOnTheLineOfItsWord) {
     }
 }
 
+TEST_F(Progress, ASpanishToastOpensItsExclamation) {
+    Start();
+    SettingsManager::Instance().ChangeLanguage("es");
+    PayFor({3, GAME_MODE::DAILY});
+    PayFor({2, GAME_MODE::CLASSIC, "2"});
+    ASSERT_GT(PayFor({5, GAME_MODE::CLASSIC, "1"}), 0) << "a player level";
+    EXPECT_THAT(Toast(), testing::StartsWith("\u00A1Enhorabuena!\n"));
+}
+
 TEST_F(Progress, SeveralStepsAtOneWinAreAllPaid) {
     StoreWins(dataFolder.Path(), {{29, GAME_MODE::MESSAGE}});
     Start();

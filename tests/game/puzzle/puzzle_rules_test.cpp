@@ -12,7 +12,6 @@
 namespace quendale {
 namespace {
 
-using testing::ElementsAre;
 using testing::UnorderedElementsAreArray;
 
 // Each word is {English text, German text}.

@@ -7,6 +7,7 @@
 #include "game/config/analytics_manager.h"
 #include "game/config/sound_manager.h"
 #include "game/play/coin_offer.h"
+#include "game/play/hint_rules.h"
 #include "game/wallet/coins_manager.h"
 
 namespace quendale {
@@ -66,16 +67,11 @@ void Hints::Use(std::string_view type) {
 }
 
 std::optional<Board::WordPlacement> Hints::ChooseLetter() {
-    std::vector<Board::WordPlacement> open = board.wordPlacements;
-    std::erase_if(open, [this](const Board::WordPlacement& each) {
-        return board.foundWords.contains(each.word) || board.highlightedWords.contains(each.word);
-    });
-    if (open.empty()) return std::nullopt;
-    return Random().Pick(open);
+    return ChooseLetterHint(board, Random());
 }
 
 void Hints::GiveLetter(const Board::WordPlacement& chosen) {
-    board.highlightedWords.insert(chosen.word);
+    GiveLetterHint(board, chosen);
     game.characterGrid->ShowLetterHint(chosen.startingPosition.col, chosen.startingPosition.row);
     Log(GAME_ACTION::HINT_LETTER);
 }
@@ -95,33 +91,22 @@ Routine Hints::HintBomb_routine(Hints hints) {
 }
 
 bool Hints::HintWord() {
-    std::vector<std::string> open = board.words;
-    std::erase_if(open, [this](const std::string& word) { return board.foundWords.contains(word); });
-    if (open.empty() || !game.TakesWords()) return false;
-    const auto found = game.OnWordSelected(Random().Pick(open));
+    if (!game.TakesWords()) return false;
+    const std::optional<std::string> chosen = ChooseWordHint(board, Random());
+    if (!chosen) return false;
+    const auto found = game.OnWordSelected(*chosen);
     if (found) game.characterGrid->ShowWordHint(*found);
     return found.has_value();
 }
 
 std::optional<std::vector<Position>> Hints::ChooseFanCells() {
-    std::vector<Position> cells;
-    for (int row = 0; row < board.rows; ++row) {
-        for (int column = 0; column < board.cols; ++column) {
-            if (!board.boardUtility[row][column]) cells.push_back({row, column});
-        }
-    }
-    if (cells.empty()) return std::nullopt;
-
-    const auto count = [&] { return static_cast<int>(cells.size()); };
-    const int remove = count() - Random().Range(1, count()) + 1;
-    console::Info("Will Remove ({}) letters", remove);
-    while (count() > remove) cells.erase(cells.begin() + Random().Range(0, count()));
+    auto cells = ChooseFanHint(board, Random());
+    if (cells) console::Info("Will Remove ({}) letters", cells->size());
     return cells;
 }
 
 void Hints::GiveFan(const std::vector<Position>& cells) {
-    // At once, so that a second fan is not sold the letters that are still flying.
-    for (const Position cell : cells) board.boardUtility[cell.row][cell.col] = true;
+    GiveFanHint(board, cells);
     game.characterGrid->ShowFanHint(cells);
     Log(GAME_ACTION::HINT_FAN);
 }

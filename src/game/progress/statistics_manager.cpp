@@ -111,6 +111,7 @@ Routine StatisticsManager::DoSendScore(GameRecord game) {
     const auto reply = ServerStatisticsData::CreateFromJSON(done->Body);
     if (reply && reply->success && reply->stats) {
         _serverStatistics[game.boardID] = *reply;
+        OnServerStatisticsUpdated->Raise(game.boardID);
     } else {
         console::Error("Error processing information: {}", ForLog(done->Body));
     }

@@ -20,6 +20,8 @@ class StatisticsManager final : public SceneSingleton<StatisticsManager> {
 public:
     // A game of that category and mode has been recorded.
     static inline WorldLocal<Event<const std::string&, GAME_MODE>> OnStatisticsUpdated;
+    // The backend's comparison for the board of that ID has come.
+    static inline WorldLocal<Event<const std::string&>> OnServerStatisticsUpdated;
 
     // Needs the processed level data. Until then the figures are empty and nothing is saved.
     void Init();

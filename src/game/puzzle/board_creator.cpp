@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/scene/world.h"
 #include "game/puzzle/board_creator_worker.h"
 #include "game/puzzle/worker_behaviour.h"
 #include "platform/console.h"

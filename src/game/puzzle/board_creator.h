@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/world.h"
+#include "engine/scene/random_source.h"
 #include "game/puzzle/board.h"
 
 namespace quendale {
@@ -26,7 +26,8 @@ public:
         std::int64_t algoTimeoutInMilliseconds = kDefaultBudgetMilliseconds;
         // The least number of attempts before a board that lacks words is settled for.
         int numSamplesToGenerate = 0;
-        RandomSource random{Random().NextSeed()};
+        // Lays the words out and draws the fillers, so one seed gives one board.
+        RandomSource random;
     };
 
     // Called on the main thread, in a later frame. The board is null when none could be made.

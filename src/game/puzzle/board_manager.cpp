@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/scene/world.h"
 #include "game/puzzle/qd_data.h"
 #include "game/puzzle/word_language.h"
 #include "platform/text.h"
@@ -13,7 +14,8 @@ void GenerateRandomBoard(std::string_view text, BoardCreator::Completion onFinis
     BoardCreator::CreateBoard({.rows = kSide,
                                .cols = kSide,
                                .words = Split(ToGridCase(text), ' ', EmptyPieces::Drop),
-                               .randomCharacters = LevelData().GetCharacterList()},
+                               .randomCharacters = LevelData().GetCharacterList(),
+                               .random = RandomSource(Random().NextSeed())},
                               std::move(onFinished));
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/scene/world.h"
 #include "game/puzzle/qd_data.h"
 #include "platform/console.h"
 #include "platform/utf8.h"
@@ -24,27 +25,36 @@ void QDBoard::SetWords(std::string language, QDWords list) {
     boardLanguage.reset();
 }
 
-void QDBoard::SetRandomWords(int count) {
+void QDBoard::SetRandomWords(int count, std::string language, RandomSource& random) {
     if (gridSize.width == 0 || gridSize.height == 0) return console::Error("Set Grid Size First");
     // A description is reused from game to game, and another language's list would be of an earlier one.
     words.clear();
-    SetWords(SettingsLanguage(),
-             Category ? Category->GetRandomWords(count, gridSize.ShorterSide()) : QDWords());
+    QDWords drawn =
+        Category ? Category->GetRandomWords(count, gridSize.ShorterSide(), language, random) : QDWords();
+    SetWords(std::move(language), std::move(drawn));
+}
+
+void QDBoard::SetRandomWords(int count) {
+    SetRandomWords(count, SettingsLanguage(), Random());
 }
 
 void QDBoard::GenerateBoard(Completion onFinished) {
+    GenerateBoard(SettingsLanguage(), World::Current().Time().real, std::move(onFinished));
+}
+
+void QDBoard::GenerateBoard(std::string language, double now, Completion onFinished) {
     boardGenerated = false;
-    boardLanguage = SettingsLanguage();
-    words.insert_or_assign(*boardLanguage, PlayableWords(*boardLanguage));
+    boardLanguage = std::move(language);
+    words.insert_or_assign(*boardLanguage, PlayableWords(*boardLanguage, Random()));
     interaction = 0;
-    requestedAt = World::Current().Time().real;
+    requestedAt = now;
     boardGeneratedCallback = std::move(onFinished);
     RequestBoard();
 }
 
 // Words that were chosen under another language may have no text in this one, be too long or read alike. The
 // category makes up for those.
-QDWords QDBoard::PlayableWords(const std::string& language) const {
+QDWords QDBoard::PlayableWords(const std::string& language, RandomSource& random) const {
     QDWords playable;
     std::set<std::string> seen;
     std::size_t wanted = NumberOfWords;
@@ -65,7 +75,7 @@ QDWords QDBoard::PlayableWords(const std::string& language) const {
         takeFrom(words.begin()->second);
     }
     if (Category && playable.size() < wanted) {
-        takeFrom(Category->GetRandomWords(Category->WordCount(), gridSize.ShorterSide()));
+        takeFrom(Category->GetRandomWords(Category->WordCount(), gridSize.ShorterSide(), language, random));
     }
     return playable;
 }
@@ -74,7 +84,8 @@ void QDBoard::RequestBoard() {
     const std::string language = ShownLanguage();
     BoardCreator::BoardConfig config{.rows = gridSize.height,
                                      .cols = gridSize.width,
-                                     .randomCharacters = LevelData().GetCharacterList(language)};
+                                     .randomCharacters = LevelData().GetCharacterList(language),
+                                     .random = RandomSource(Random().NextSeed())};
     for (const auto& word : words[language]) config.words.push_back(word->GetWord(language));
     requestedWords = config.words.size();
     BoardCreator::CreateBoard(std::move(config),
@@ -84,8 +95,12 @@ void QDBoard::RequestBoard() {
 }
 
 void QDBoard::OnBoardCreated(std::shared_ptr<Board> candidate) {
+    OnBoardCreated(std::move(candidate), World::Current().Time().real);
+}
+
+void QDBoard::OnBoardCreated(std::shared_ptr<Board> candidate, double now) {
     if (!candidate) console::Error("Exception IsAGoodBoard: the generator delivered no board");
-    const bool settled = candidate && (IsAGoodBoard(*candidate) || HasUsedBudget(*candidate));
+    const bool settled = candidate && (IsAGoodBoard(*candidate) || HasUsedBudget(*candidate, now));
     if (!settled && ++interaction <= MaxInteractions(gridSize.width)) return RequestBoard();
 
     if (candidate && !candidate->words.empty()) return FinishGeneratingBoard(std::move(candidate));
@@ -95,9 +110,8 @@ void QDBoard::OnBoardCreated(std::shared_ptr<Board> candidate) {
 
 // The generator leaves words out only when its time is up. Several slow tries are as long a wait for the
 // player.
-bool QDBoard::HasUsedBudget(const Board& candidate) const {
-    return candidate.words.size() < requestedWords ||
-           World::Current().Time().real - requestedAt >= kBudgetSeconds;
+bool QDBoard::HasUsedBudget(const Board& candidate, double now) const {
+    return candidate.words.size() < requestedWords || now - requestedAt >= kBudgetSeconds;
 }
 
 void QDBoard::SetBoard(std::shared_ptr<Board> generated) {

@@ -42,12 +42,18 @@ public:
     int GetGridSizeHeight() const { return gridSize.height; }
 
     void SetWords(std::string language, QDWords list);
-    // Replaces all words by a fresh draw from `Category` in the player's language. Needs the grid size.
+    // Replaces all words by a fresh draw from `Category` in that language. Needs the grid size.
+    void SetRandomWords(int count, std::string language, RandomSource& random);
+    // In the player's language.
     void SetRandomWords(int count);
 
-    // Lays the words out anew in the player's language. After a failure the earlier board stays.
+    // Lays the words out anew in that language, `now` being the world's real time. After a failure the
+    // earlier board stays.
+    void GenerateBoard(std::string language, double now, Completion onFinished = {});
+    // In the player's language.
     void GenerateBoard(Completion onFinished = {});
     // Judges what the generator delivered, which may be null: accepts it, asks again or gives up.
+    void OnBoardCreated(std::shared_ptr<Board> candidate, double now);
     void OnBoardCreated(std::shared_ptr<Board> candidate);
     bool IsGenerated() const { return boardGenerated; }
     const std::shared_ptr<Board>& GetBoard() const { return board; }
@@ -74,11 +80,11 @@ public:
     int NumberOfWords = 0;
 
 private:
-    QDWords PlayableWords(const std::string& language) const;
+    QDWords PlayableWords(const std::string& language, RandomSource& random) const;
     const QDWord* FindWord(std::string_view boardWord) const;
     std::string ShownLanguage() const { return boardLanguage ? *boardLanguage : SettingsLanguage(); }
     void RequestBoard();
-    bool HasUsedBudget(const Board& candidate) const;
+    bool HasUsedBudget(const Board& candidate, double now) const;
     void Report(bool generated);
 
     ByLanguage<QDWords> words;

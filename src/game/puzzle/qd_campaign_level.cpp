@@ -37,11 +37,11 @@ void QDCampaignLevel::SetRawInfo(std::string_view categoryID, std::vector<WordID
     time2Stars = time2;
 }
 
-void QDCampaignLevel::ProcessInfo(const QDData& data) {
+void QDCampaignLevel::ProcessInfo(const QDData& data, std::string_view language) {
     Category = data.GetCategory(rawCategoryID);
     if (!Category) return;
-    ChooseWords(data);
-    CheckWordsAreStable();
+    ChooseWords(data, language);
+    CheckWordsAreStable(language);
 
     Board = std::make_shared<QDBoard>();
     Board->ID = ID;
@@ -55,26 +55,26 @@ void QDCampaignLevel::ProcessInfo(const QDData& data) {
     ProcessTime(data);
 }
 
-void QDCampaignLevel::ChooseWords(const QDData& data) {
+void QDCampaignLevel::ChooseWords(const QDData& data, std::string_view language) {
     DeterministicRandom generator(index);
-    const WordCompletion completion(Category->GetWords(), boardSize.ShorterSide());
-    const auto choose = [&](const std::string& language, std::string_view ids) {
+    const WordCompletion completion(Category->GetWords(), boardSize.ShorterSide(), language);
+    const auto choose = [&](const std::string& code, std::string_view ids) {
         QDWords list;
         for (const std::string& id : Split(ids, ';', EmptyPieces::Drop)) {
             if (auto word = data.GetWord(id)) list.push_back(std::move(word));
         }
         completion.Complete(list, wordCount, generator);
-        words.insert_or_assign(language, std::move(list));
+        words.insert_or_assign(code, std::move(list));
     };
 
-    for (const auto& [language, ids] : rawWordsIDs) choose(language, ids);
+    for (const auto& [code, ids] : rawWordsIDs) choose(code, ids);
     if (!rawWordsIDs.empty()) return;
-    for (const Language& language : *Macros::languages) choose(language.code, {});
+    for (const Language& each : *Macros::languages) choose(each.code, {});
 }
 
-// The player's language and the level's index both shape the choice, so only like is compared with like.
-void QDCampaignLevel::CheckWordsAreStable() {
-    std::pair conditions{SettingsLanguage(), index};
+// The language and the level's index both shape the choice, so only like is compared with like.
+void QDCampaignLevel::CheckWordsAreStable(std::string_view language) {
+    std::pair conditions{std::string(language), index};
     if (conditions != chosenWith) readableWords.clear();
     chosenWith = std::move(conditions);
 

@@ -36,8 +36,11 @@ public:
     int GetWordCount() const { return wordCount; }
     GridSize GetBoardSize() const { return boardSize; }
 
-    // Chooses the words and describes a new board. A level whose category is unknown gets neither.
-    void ProcessInfo(const QDData& data);
+    // Chooses the words by their texts in that language and describes a new board. A level whose category is
+    // unknown gets neither.
+    void ProcessInfo(const QDData& data, std::string_view language);
+    // In the player's language.
+    void ProcessInfo(const QDData& data) { ProcessInfo(data, SettingsLanguage()); }
     // Sets the board's time limit by the time curve as it is now.
     void ProcessTime(const QDData& data);
     void ResetInfo();
@@ -68,8 +71,8 @@ public:
     std::string rawCategoryID{kAnyCategory};
 
 private:
-    void ChooseWords(const QDData& data);
-    void CheckWordsAreStable();
+    void ChooseWords(const QDData& data, std::string_view language);
+    void CheckWordsAreStable(std::string_view language);
     int DerivedTime3Stars() const { return 5 * wordCount + 4 * boardSize.width - 5; }
     int DerivedTime2Stars() const { return 8 * wordCount + 5 * boardSize.width - 5; }
 

@@ -42,30 +42,34 @@ std::shared_ptr<const QDWord> QDCategory::GetWordByID(std::string_view id) const
     return found == words.end() ? nullptr : *found;
 }
 
-bool QDCategory::HasWord(const QDWords& list, const QDWord& word) {
-    const std::string language = SettingsLanguage();
+bool QDCategory::HasWord(const QDWords& list, const QDWord& word, std::string_view language) {
     return std::ranges::any_of(list, [&](const auto& listed) {
         return listed->ID == word.ID || listed->GetWord(language) == word.GetWord(language);
     });
 }
 
-QDWords QDCategory::GetRandomWords(int count, int maxLength) const {
-    const std::string language = SettingsLanguage();
+QDWords QDCategory::GetRandomWords(int count, int maxLength, std::string_view language,
+                                   RandomSource& random) const {
     QDWords untried = words;
     QDWords chosen;
     while (std::ssize(chosen) < count && !untried.empty()) {
-        std::swap(Random().Pick(untried), untried.back());
+        std::swap(random.Pick(untried), untried.back());
         auto word = std::move(untried.back());
         untried.pop_back();
         const int length = static_cast<int>(utf8::Length(word->GetWord(language)));
-        if (length > 0 && length < maxLength && !HasWord(chosen, *word)) chosen.push_back(std::move(word));
+        if (length > 0 && length < maxLength && !HasWord(chosen, *word, language))
+            chosen.push_back(std::move(word));
     }
     return chosen;
 }
 
-QDWords QDCategory::CompleteWithRandomWords(QDWords list, int count, int maxLength,
+QDWords QDCategory::GetRandomWords(int count, int maxLength) const {
+    return GetRandomWords(count, maxLength, SettingsLanguage(), Random());
+}
+
+QDWords QDCategory::CompleteWithRandomWords(QDWords list, int count, int maxLength, std::string_view language,
                                             DeterministicRandom& generator) const {
-    WordCompletion(words, maxLength).Complete(list, count, generator);
+    WordCompletion(words, maxLength, language).Complete(list, count, generator);
     return list;
 }
 

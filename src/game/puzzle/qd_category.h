@@ -6,6 +6,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/color.h"
+#include "engine/scene/random_source.h"
 #include "game/puzzle/deterministic_random.h"
 #include "game/puzzle/qd_word.h"
 
@@ -36,14 +37,24 @@ public:
     const QDWords& GetWords() const { return words; }
     std::shared_ptr<const QDWord> GetWordByID(std::string_view id) const;
     int WordCount() const { return static_cast<int>(words.size()); }
-    // Whether the list holds that word, or one that reads the same in the player's language.
-    static bool HasWord(const QDWords& list, const QDWord& word);
+    // Whether the list holds that word, or one that reads the same in that language.
+    static bool HasWord(const QDWords& list, const QDWord& word, std::string_view language);
+    static bool HasWord(const QDWords& list, const QDWord& word) {
+        return HasWord(list, word, SettingsLanguage());
+    }
 
-    // Different at every call. Each word is shorter than `maxLength`; there are fewer when no more are.
+    // Each word has a text in that language shorter than `maxLength`; there are fewer when no more are.
+    QDWords GetRandomWords(int count, int maxLength, std::string_view language, RandomSource& random) const;
+    // Different at every call, in the player's language.
     QDWords GetRandomWords(int count, int maxLength) const;
     // The same for the same generator and language. Each added word has at most `maxLength` letters.
+    QDWords CompleteWithRandomWords(QDWords list, int count, int maxLength, std::string_view language,
+                                    DeterministicRandom& generator) const;
+    // In the player's language.
     QDWords CompleteWithRandomWords(QDWords list, int count, int maxLength,
-                                    DeterministicRandom& generator = DeterministicRandom::Shared()) const;
+                                    DeterministicRandom& generator = DeterministicRandom::Shared()) const {
+        return CompleteWithRandomWords(std::move(list), count, maxLength, SettingsLanguage(), generator);
+    }
 
     std::string ID;
 

@@ -6,7 +6,8 @@
 
 namespace quendale {
 
-WordCompletion::WordCompletion(const QDWords& words, int maxLength) {
+WordCompletion::WordCompletion(const QDWords& words, int maxLength, std::string_view language)
+    : language(language) {
     const auto fits = [maxLength](std::string_view text) {
         return !text.empty() && static_cast<int>(utf8::Length(text)) <= maxLength;
     };

@@ -9,12 +9,12 @@
 
 namespace quendale {
 
-// Fills word lists reproducibly from a set of words, by their texts in the player's language. A level
-// completes one list for each language, so the candidates are worked out once for all of them.
+// Fills word lists reproducibly from a set of words, by their texts in one language. A level completes one
+// list for each language, so the candidates are worked out once for all of them.
 class WordCompletion {
 public:
     // `words` must outlive the completion.
-    WordCompletion(const QDWords& words, int maxLength);
+    WordCompletion(const QDWords& words, int maxLength, std::string_view language);
 
     // Appends until the list holds `count` words or no candidate is left that could join it.
     void Complete(QDWords& list, int count, DeterministicRandom& generator) const;
@@ -26,7 +26,7 @@ private:
         bool englishFits;
     };
 
-    std::string language = SettingsLanguage();
+    std::string language;
     std::vector<Candidate> candidates;
 };
 

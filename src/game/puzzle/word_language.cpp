@@ -9,8 +9,12 @@ std::string SettingsLanguage() {
     return SettingsManager::Instance().language;
 }
 
+std::string ToGridCase(std::string_view text, std::string_view language) {
+    return NormalizeNfc(Culture::Find(language).value_or(Culture()).ToUpper(text));
+}
+
 std::string ToGridCase(std::string_view text) {
-    return NormalizeNfc(Culture::Find(SettingsLanguage()).value_or(Culture()).ToUpper(text));
+    return ToGridCase(text, SettingsLanguage());
 }
 
 }  // namespace quendale

@@ -17,8 +17,9 @@ using ByLanguage = std::map<std::string, T, std::less<>>;
 // The code of the language the player has chosen.
 std::string SettingsLanguage();
 
-// Upper case by the rules of the player's language, with each accented letter as one code point and so one
-// cell.
+// Upper case by the rules of that language, with each accented letter as one code point and so one cell.
+std::string ToGridCase(std::string_view text, std::string_view language);
+// The same in the player's language.
 std::string ToGridCase(std::string_view text);
 
 }  // namespace quendale

@@ -15,6 +15,11 @@ using BoardConfig = BoardCreator::BoardConfig;
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZÄ.";
 
+// A source that the world's seed decides, as the game's own requests have.
+RandomSource WorldSeeded() {
+    return RandomSource(Random().NextSeed());
+}
+
 class BoardCreatorTest : public PuzzleTest {
 protected:
     std::shared_ptr<Board> Generate(BoardConfig config) {
@@ -26,9 +31,12 @@ protected:
 
     // A search that only a stop can end.
     static void StartEndlessGeneration() {
-        BoardCreator::CreateBoard(
-            {.rows = 3, .cols = 3, .words = {"FOUR"}, .algoTimeoutInMilliseconds = 1'000'000'000},
-            [](auto) { ADD_FAILURE() << "a stopped generation reported"; });
+        BoardCreator::CreateBoard({.rows = 3,
+                                   .cols = 3,
+                                   .words = {"FOUR"},
+                                   .algoTimeoutInMilliseconds = 1'000'000'000,
+                                   .random = WorldSeeded()},
+                                  [](auto) { ADD_FAILURE() << "a stopped generation reported"; });
     }
 };
 
@@ -36,7 +44,8 @@ TEST_F(BoardCreatorTest, PlacesEachWordOnceShortestFirstAndFillsTheRest) {
     const auto board = Generate({.rows = 5,
                                  .cols = 8,
                                  .words = {"ICE-CREAM", "BÄR", "", " - ", "ICE CREAM", "OTTER", "BÄR"},
-                                 .randomCharacters = "."});
+                                 .randomCharacters = ".",
+                                 .random = WorldSeeded()});
     ASSERT_TRUE(board);
     EXPECT_THAT(board->words, ElementsAre("ICECREAM", "OTTER", "BÄR"));
     ASSERT_TRUE(IsSound(*board, kAlphabet));
@@ -53,7 +62,8 @@ TEST_F(BoardCreatorTest, LeavesOutAWordThatFitsNowhere) {
                                  .cols = 4,
                                  .words = {"GIRAFFE", "CAT", "LION"},
                                  .algoTimeoutInMilliseconds = 0,
-                                 .numSamplesToGenerate = 20});
+                                 .numSamplesToGenerate = 20,
+                                 .random = WorldSeeded()});
     EXPECT_THAT(board->words, ElementsAre("LION", "CAT"));
     EXPECT_THAT(log.Lines(console::Level::Error), IsEmpty());
 }
@@ -63,7 +73,8 @@ TEST_F(BoardCreatorTest, AnExhaustiveSearchBacktracksOrSaysThatThereIsNoBoard) {
     BoardConfig config{.rows = 3,
                        .cols = 3,
                        .words = {"ABC", "DEF", "GHI", "ADG", "BEH", "CFI"},
-                       .algoTimeoutInMilliseconds = 0};
+                       .algoTimeoutInMilliseconds = 0,
+                       .random = WorldSeeded()};
     const auto board = Generate(config);
     ASSERT_TRUE(board);
     EXPECT_EQ(board->words.size(), 6);
@@ -75,13 +86,15 @@ TEST_F(BoardCreatorTest, AnExhaustiveSearchBacktracksOrSaysThatThereIsNoBoard) {
 }
 
 TEST_F(BoardCreatorTest, ReportsAFailureInsideTheWork) {
-    EXPECT_FALSE(Generate({.rows = 4, .cols = 4, .words = {"CAT"}, .randomCharacters = ""}));
+    EXPECT_FALSE(
+        Generate({.rows = 4, .cols = 4, .words = {"CAT"}, .randomCharacters = "", .random = WorldSeeded()}));
     EXPECT_EQ(log.Lines(console::Level::Error).size(), 1);
 }
 
 TEST_F(BoardCreatorTest, ANewRequestEndsTheThreadsOfEarlierOnes) {
     for (int count = 0; count < 20; ++count) StartEndlessGeneration();
-    EXPECT_THAT(Generate({.rows = 4, .cols = 4, .words = {"CAT"}})->words, ElementsAre("CAT"));
+    EXPECT_THAT(Generate({.rows = 4, .cols = 4, .words = {"CAT"}, .random = WorldSeeded()})->words,
+                ElementsAre("CAT"));
     EXPECT_FALSE(world->Background().Busy());
     EXPECT_FALSE(world->FindObject("board_creator_behaviour"));
 }
@@ -100,7 +113,7 @@ TEST_F(BoardCreatorTest, NoThreadOutlivesAStopOrTheGame) {
 
 TEST_F(BoardCreatorTest, TheWorldsSeedDecidesTheLayout) {
     const auto layout = [this] {
-        return Generate({.rows = 9, .cols = 9, .words = {"CAT", "OTTER"}})->ToJson();
+        return Generate({.rows = 9, .cols = 9, .words = {"CAT", "OTTER"}, .random = WorldSeeded()})->ToJson();
     };
     const Json first = layout();
     EXPECT_NE(layout(), first);

@@ -105,5 +105,32 @@ TEST_F(FinishPopup, TheComparisonAppearsWhenItArrivesAndRoundsThePlace) {
     }
 }
 
+// The comparison is shown the moment the figures of this popup's board come, and never those of another.
+TEST_F(FinishPopup, TheComparisonOfItsOwnBoardShowsAsSoonAsItComes) {
+    LoopbackBackend backend;
+    settings["backend_url"] = backend.Url();
+    StartAtRest();
+    const auto known = [](const std::string& board) {
+        return StatisticsManager::Instance()->GetServerStatistics(board).has_value();
+    };
+    const auto answer = [&](int percentile) {
+        const Json reply{{"success", true}, {"stats", {{"pctl", percentile}, {"avg", 92'400}}}};
+        backend.Answer(LoopbackBackend::kScorePath, {.body = reply.dump()});
+    };
+    Finish({.boardID = "mine"});
+
+    answer(20);
+    StatisticsManager::Instance()->LogGameInfo("other", "1", 67'000, true, 0);
+    WaitUntil([&] { return known("other"); }, 15);
+    Wait(1.5);
+    EXPECT_FALSE(Finished().statsContainer->IsActive());
+
+    answer(30);
+    StatisticsManager::Instance()->LogGameInfo("mine", "1", 67'000, true, 0);
+    WaitUntil([&] { return known("mine"); }, 15);
+    EXPECT_TRUE(Finished().statsContainer->IsActive());
+    EXPECT_EQ(Finished().statisticsText->Text(), "Congratulations You are in the top 30%");
+}
+
 }  // namespace
 }  // namespace quendale

@@ -1,7 +1,6 @@
 #include "game/screens/finish/ui_finish_pop_up.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <utility>
 
@@ -9,6 +8,7 @@
 #include "game/modes/daily/daily_challenge_manager.h"
 #include "game/navigation/screen_manager.h"
 #include "game/navigation/time_text.h"
+#include "game/progress/score_comparison.h"
 #include "game/progress/statistics_manager.h"
 #include "game/puzzle/qd_data.h"
 #include "game/screens/share_actions.h"
@@ -21,18 +21,8 @@ namespace {
 
 constexpr float kStarInterval = 0.5f;
 constexpr float kStarLandingTime = 0.3f;
-constexpr float kStatsPollInterval = 1;
 constexpr float kFillDelay = 1;
 constexpr float kFillTime = 1;
-constexpr int kCongratulatedBelow = 50;
-
-// "The top 20%": the best few hear their exact place, most a round one, and the last quarter nothing.
-std::optional<int> ShownPercentile(int percentile) {
-    constexpr std::array kSteps{5, 10, 15, 20, 25, 30, 40, 50, 60, 75};
-    if (percentile < kSteps.front()) return percentile;
-    const auto step = std::ranges::lower_bound(kSteps, percentile);
-    return step == kSteps.end() ? std::nullopt : std::optional(*step);
-}
 
 const char* NextKey(FINISH_FROM type) {
     switch (type) {
@@ -59,6 +49,12 @@ void UIFinishPopUp::Hide(bool cancelled, const PopupOutput& outData) {
     payment.Show();
 }
 
+// The comparison is for the popup that is open only.
+void UIFinishPopUp::OnDisable() {
+    payment.Show();
+    StatisticsManager::OnServerStatisticsUpdated->Unsubscribe(*this);
+}
+
 void UIFinishPopUp::OnStarted() {
     CloseOn(*nextButton, Macros::ACTION_NEXT);
     CloseOn(*retryButton, Macros::ACTION_RETRY);
@@ -82,12 +78,13 @@ void UIFinishPopUp::SetupInfo(const UIFinishPopupData& data) {
     messageText->SetText(data.messageText);
     starsContainer->SetActive(campaign);
     statsContainer->SetActive(false);
+    StatisticsManager::OnServerStatisticsUpdated->Unsubscribe(*this);
     ShowChoices(data.type);
 
     payment = campaign || message ? PendingPayment(data.transactionID) : PendingPayment();
     if (campaign) {
         starRoutine = StartRoutine(RevealStars(data.nStars));
-        StartRoutine(LoadStats(data.boardID));
+        LoadStats(data.boardID);
     } else if (message) {
         ComponentExt::DelayedInvoke(
             *this, [this] { payment.Show(messageContainer); }, kStarInterval);
@@ -141,31 +138,34 @@ void UIFinishPopUp::HideStarParticles() {
     for (const Ref<SceneObject>& particles : starsParticles) particles->SetActive(false);
 }
 
-Routine UIFinishPopUp::LoadStats(std::string boardID) {
-    while (true) {
-        const auto figures = StatisticsManager::Instance()->GetServerStatistics(boardID);
-        if (figures && figures->stats) {
-            StartRoutine(ShowComparison(*figures->stats));
-            co_return;
-        }
-        co_await Seconds(kStatsPollInterval);
-    }
+// The figures come from the backend some time after the game was recorded, if at all.
+void UIFinishPopUp::LoadStats(const std::string& boardID) {
+    if (ShowStats(boardID)) return;
+    StatisticsManager::OnServerStatisticsUpdated->Subscribe(*this, [this, boardID](const std::string& board) {
+        if (board == boardID && ShowStats(boardID))
+            StatisticsManager::OnServerStatisticsUpdated->Unsubscribe(*this);
+    });
+}
+
+bool UIFinishPopUp::ShowStats(std::string_view boardID) {
+    const auto figures = StatisticsManager::Instance()->GetServerStatistics(boardID);
+    if (!figures || !figures->stats) return false;
+    StartRoutine(ShowComparison(*figures->stats));
+    return true;
 }
 
 Routine UIFinishPopUp::ShowComparison(Stats stats) {
-    const std::optional<int> shown = ShownPercentile(stats.pctl);
-    if (!shown) co_return;
+    const std::optional<ScoreComparison> comparison = CompareScore(stats);
+    if (!comparison) co_return;
 
-    const std::string praise =
-        stats.pctl < kCongratulatedBelow ? Localized("STATS_CONGRATULATIONS") + " " : "";
-    statisticsText->SetText(praise + Localized("STATS_PERCENTIL", *shown));
+    const std::string praise = comparison->congratulated ? Localized("STATS_CONGRATULATIONS") + " " : "";
+    statisticsText->SetText(praise + Localized("STATS_PERCENTIL", comparison->shownPercentile));
     meanTimeText->SetText(Localized("STATS_MEAN_TIME") + " " + MinutesAndSeconds(stats.avg / 1000));
     statsFillImage->SetFillAmount(0);
     statsContainer->SetActive(true);
 
     co_await Seconds(kFillDelay);
-    const float share = 1 - static_cast<float>(stats.pctl) / 100;
-    const auto fill = [&](float progress) { statsFillImage->SetFillAmount(progress * share); };
+    const auto fill = [&](float progress) { statsFillImage->SetFillAmount(progress * comparison->beaten); };
     co_await Animate(kFillTime, fill);
 }
 

@@ -45,14 +45,16 @@ public:
 
 private:
     void OnStarted() override;
-    void OnDisable() override { payment.Show(); }
+    void OnDisable() override;
 
     void SetupInfo(const UIFinishPopupData& data);
     void ShowSubject(const UIFinishPopupData& data);
     void ShowChoices(FINISH_FROM type);
     Routine RevealStars(int stars);
     void HideStarParticles();
-    Routine LoadStats(std::string boardID);
+    void LoadStats(const std::string& boardID);
+    // False while the backend's figures for the board are not known.
+    bool ShowStats(std::string_view boardID);
     Routine ShowComparison(Stats stats);
 
     PendingPayment payment;

@@ -60,9 +60,7 @@ void Publish(Event<>& changed, SETTINGS_PROPERTY property, Values... values) {
 
 }  // namespace
 
-void SettingsManager::OnCreate() {
-    Singleton::OnCreate();
-    if (!IsInstance()) return;
+void SettingsManager::OnCreateInstance() {
     if (SaveManager* saves = SaveManager::Instance()) saves->Register(*this);
 
     AppRaterNextTime = LocalNow();

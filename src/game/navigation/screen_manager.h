@@ -87,7 +87,7 @@ public:
                      int stars = 0);
 
 private:
-    void OnCreate() override;
+    void OnCreateInstance() override;
     void OnStart() override;
     void OnLateFrame() override;
 

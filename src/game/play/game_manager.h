@@ -132,7 +132,7 @@ public:
     int GetTimeRecord() const { return static_cast<int>(GetTimeLeft()) * 1000; }
 
 private:
-    void OnCreate() override;
+    void OnCreateInstance() override;
     void OnFixedStep() override;
     void OnLateFrame() override { UpdateDebug(); }
     void OnFocus(bool focused) override;

@@ -36,7 +36,7 @@ public:
     Json Save() const override;
 
 private:
-    void OnCreate() override;
+    void OnCreateInstance() override;
 
     void LoadSave();
     void Play(const std::shared_ptr<QDBoard>& board);

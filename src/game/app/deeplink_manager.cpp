@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/config/firebase_macros.h"
+#include "game/config/macros_addresses.h"
 #include "game/modes/messages/message_manager.h"
 #include "game/navigation/screen_manager.h"
 #include "game/play/game_manager.h"

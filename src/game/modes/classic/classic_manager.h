@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/config/macros_tables.h"
 #include "game/play/game_watcher.h"
 #include "kit/essentials/save_manager.h"
 #include "kit/essentials/singleton.h"

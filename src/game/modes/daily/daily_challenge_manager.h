@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "game/config/macros_tables.h"
 #include "game/play/game_watcher.h"
 #include "game/wallet/coins_manager.h"
 #include "kit/essentials/save_manager.h"

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "game/config/firebase_macros.h"
+#include "game/config/languages.h"
 #include "game/config/remote_config_vars.h"
 #include "game/config/settings_manager.h"
 #include "game/config/sound_manager.h"

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <set>
 
-#include "game/config/macros.h"
+#include "game/config/macros_tables.h"
 #include "game/config/settings_manager.h"
 #include "game/modes/classic/classic_manager.h"
 #include "game/navigation/screen_manager.h"

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_game.h"
+#include "game/config/macros_tables.h"
 #include "game/modes/classic/classic_manager.h"
 #include "game/puzzle/qd_data.h"
 #include "support/game/board_moves.h"

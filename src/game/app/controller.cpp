@@ -141,9 +141,11 @@ void Controller::InitAdQuality(const RC_AppHarbr& settings) {
 
 void Controller::InitAds(const quendale::ConfigData& record) {
     const RC_CMPConsent& consent = record.CMPConsent;
-    AdsManager::Instance()->Initialize(record.Ads_Cascade, consent.enabled,
-                                       consent.time_since_last_popup_minutes, AdsManager::MEDIATOR::ADMOB,
-                                       kPremiumBannerTimeoutSeconds);
+    AdsManager::Instance()->Initialize({.adCascade = record.Ads_Cascade,
+                                        .consentEnabled = consent.enabled,
+                                        .consentCheckInterval = consent.time_since_last_popup_minutes,
+                                        .mediator = AdsManager::MEDIATOR::ADMOB,
+                                        .bannerPremiumBannerTimeoutSec = kPremiumBannerTimeoutSeconds});
 }
 
 void Controller::FinishLoading() {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/config/firebase_macros.h"
+#include "game/config/macros_addresses.h"
 #include "game/modes/messages/message_manager.h"
 #include "game/navigation/screen_manager.h"
 #include "game/play/game_manager.h"
@@ -89,7 +90,7 @@ void DeeplinkManager::ProcessCoins(std::string_view amountText) {
 
     ScreenManager& screens = ScreenManager::Instance();
     // An open popup takes no new values, so an earlier gift makes way.
-    if (screens.GetCurrentPopup() == POPUPS::REWARDED_COINS) screens.ClosePopup(true);
+    if (screens.GetCurrentPopup() == POPUPS::REWARDED_COINS) screens.ClosePopup({.canceled = true});
     const int transaction = CoinsManager::Instance().AddCoins(amount);
     screens.Show(POPUPS::REWARDED_COINS, {amount, transaction, Localized("COINS_PUSH_REWARD")}, OnPopupClose);
 }

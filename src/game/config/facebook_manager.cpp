@@ -5,9 +5,8 @@
 
 namespace quendale {
 
-void FacebookManager::OnCreate() {
-    Singleton::OnCreate();
-    if (IsInstance()) ReportActivation();
+void FacebookManager::OnCreateInstance() {
+    ReportActivation();
 }
 
 void FacebookManager::OnPause(bool paused) {

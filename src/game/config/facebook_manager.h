@@ -10,7 +10,7 @@ public:
     void SetTracking(bool enabled);
 
 private:
-    void OnCreate() override;
+    void OnCreateInstance() override;
     void OnPause(bool paused) override;
 
     void ReportActivation();

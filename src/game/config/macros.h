@@ -1,35 +1,15 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/scene/world_local.h"
 
 namespace quendale {
 
 class Component;
 
-struct Language {
-    std::string code;
-    // The language's own name for itself.
-    std::string language;
-
-    bool operator==(const Language&) const = default;
-};
-
-// One of the board shapes of classic play.
-struct BoardDificulty {
-    int ID = 0;
-    // The localisation key of its name.
-    std::string tag;
-    int boardSize = 0;
-    int minWords = 0;
-    int maxWords = 0;
-};
-
-// The game's fixed vocabulary. The product's addresses are in `ProductSettings`.
+// The game's fixed vocabulary: names, tags and fixed values. Its tables are in `macros_tables.h`, its
+// addresses in `macros_addresses.h`, and the languages on offer in `languages.h`.
 namespace Macros {
 
 inline constexpr char MAIN_CAMPAIGN[] = "campaign";
@@ -77,28 +57,10 @@ inline constexpr int CHUNK_HEIGHT_SMALL = 800;
 inline constexpr int CHUNK_HEIGHT_MEDIUM = 1240;
 inline constexpr int CHUNK_HEIGHT_LARGE = 1680;
 
-inline constexpr char DeepLinkMessage[] = "message";
-inline constexpr char DeepLinkMessageArgs[] = "?m=";
-inline constexpr char DeepLinkScreen[] = "screen";
-inline constexpr char DeepLinkScreenArgs[] = "?s=";
-inline constexpr char DeepLinkCoins[] = "coins";
-inline constexpr char DeepLinkCoinsArgs[] = "?c=";
-
-// The origin of the product's web site, ending in "/".
-std::string DeepLinkBase();
-// The address of the store listing, and the package id that it ends in.
-std::string ShareLink();
-std::string AndroidAppID();
-
 // How often, and after how many seconds, an advert that did not load is worth asking for again.
 inline constexpr int MaxAdsRetries = 5;
 inline constexpr float AdsRetriesInterval = 5;
 inline constexpr float BannersRetriesInterval = 30;
-
-// Advert units for trying a format out.
-inline constexpr char BannerTestID[] = "test-banner";
-inline constexpr char InterstitialTestID[] = "test-interstitial";
-inline constexpr char RewardedAdTestID[] = "test-rewarded";
 
 // Tags for diagnostic output, by the area it comes from.
 inline constexpr char TEST_INIT[] = "TEST_INIT";
@@ -108,34 +70,7 @@ inline constexpr char TEST_WWW[] = "TEST_WWW";
 inline constexpr char TEST_FIREBASE[] = "TEST_FIREBASE";
 inline constexpr char TEST_ADMOB[] = "TEST_ADMOB";
 
-// An extra request header; empty for none.
-inline constexpr std::string_view header_key;
-inline constexpr std::string_view header_value;
-
 enum class SORT_TYPE { SOLVED, TIME, WORD, DATE };
-
-// Light, then dark.
-inline constexpr std::array themes{"_LightMode", "_DarkMode"};
-
-inline const std::array<BoardDificulty, 4> classicDificulties{{
-    {.ID = 0, .tag = DIFFICULTY_BEGINNER, .boardSize = 6, .minWords = 4, .maxWords = 6},
-    {.ID = 1, .tag = DIFFICULTY_EASY, .boardSize = 8, .minWords = 7, .maxWords = 9},
-    {.ID = 2, .tag = DIFFICULTY_NORMAL, .boardSize = 10, .minWords = 10, .maxWords = 12},
-    {.ID = 3, .tag = DIFFICULTY_HARD, .boardSize = 13, .minWords = 13, .maxWords = 15},
-}};
-
-// The digit tables that shape the campaign. Changing a digit moves the levels under every player's saved
-// progress.
-extern const std::string_view levelsSeed;
-extern const std::string_view bonusSeed;
-// The campaign loader's place in `levelsSeed`.
-inline WorldLocal<int> seedIndex{7};
-
-// The languages on offer. Loading the level data replaces them with the rows of the alphabet table.
-extern WorldLocal<std::vector<Language>> languages;
-
-// The language's display name; empty for an unknown code.
-std::string GetLanguageExtended(std::string_view code);
 
 // Describes the calling function and its arguments, as in "Shop.Buy(3, hint)". It writes nothing.
 std::string PrintMethod(const Component& caller, const std::vector<std::string>& arguments = {},

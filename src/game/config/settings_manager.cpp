@@ -5,7 +5,8 @@
 #include "engine/scene/world.h"
 #include "game/config/analytics_manager.h"
 #include "game/config/firebase_manager.h"
-#include "game/config/macros.h"
+#include "game/config/languages.h"
+#include "game/config/macros_tables.h"
 #include "game/config/remote_config.h"
 #include "game/config/sound_manager.h"
 #include "kit/essentials/native_tools.h"
@@ -61,9 +62,7 @@ void Publish(Event<>& changed, SETTINGS_PROPERTY property, Values... values) {
 
 }  // namespace
 
-void SettingsManager::OnCreate() {
-    Singleton::OnCreate();
-    if (!IsInstance()) return;
+void SettingsManager::OnCreateInstance() {
     if (SaveManager* saves = SaveManager::Instance()) saves->Register(*this);
 
     AppRaterNextTime = LocalNow();

@@ -65,7 +65,7 @@ public:
     Json Save() const override;
 
 private:
-    void OnCreate() override;
+    void OnCreateInstance() override;
     void OnStart() override;
 
     bool LoadSave();

@@ -15,9 +15,7 @@ constexpr char kSoundEffectsOn[] = "is_sound_effects_on";
 
 }  // namespace
 
-void SoundManager::OnCreate() {
-    Singleton::OnCreate();
-    if (!IsInstance()) return;
+void SoundManager::OnCreateInstance() {
     if (SaveManager* saves = SaveManager::Instance()) saves->Register(*this);
     LoadSave();
 }

@@ -60,7 +60,7 @@ private:
         Ref<AudioSource> audioSource;
     };
 
-    void OnCreate() override;
+    void OnCreateInstance() override;
     void OnStart() override;
     void OnFrame() override;
 

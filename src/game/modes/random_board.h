@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/config/macros.h"
+#include "game/config/macros_tables.h"
 #include "game/puzzle/qd_board.h"
 
 namespace quendale {

@@ -17,9 +17,7 @@ void SetAnswering(const Component& component, bool on) {
 
 }  // namespace
 
-void ScreenManager::OnCreate() {
-    Singleton::OnCreate();
-    if (!IsInstance()) return;
+void ScreenManager::OnCreateInstance() {
     DeactivateScreens();
     DeactivatePopups();
     if (menuContainer) menuContainer->Object().SetActive(false);

@@ -17,6 +17,14 @@
 
 namespace quendale {
 
+// How the current popup closes: what it reports to its callback, and how soon the container goes.
+struct PopupClosing {
+    bool canceled = false;
+    // The popup stays in sight a while, so that the next screen covers it.
+    bool delayHide = false;
+    PopupOutput outData;
+};
+
 // The game's one navigator: a current screen with a back stack, at most one popup, a toast and a reward
 // overlay. Any call may come in the middle of any transition; only what is in front answers the pointer, and
 // whatever was left behind is put away.
@@ -74,8 +82,7 @@ public:
     // Replaces an open popup, whose callback never runs. Does nothing when this one is open already.
     void Show(POPUPS popupId, const PopupInput& inData = {}, PopupClosed popupClosed = {});
     void ShowDelayed(POPUPS popupId, PopupInput inData, PopupClosed popupClosed, float delayTime);
-    // With `delayHide` the popup stays in sight while the next screen covers it.
-    void ClosePopup(bool canceled, bool delayHide = false, const PopupOutput& outData = {});
+    void ClosePopup(const PopupClosing& closing = {});
     bool CanPopupExitOnBackgroundTouch() const { return !currentPopUp || currentPopUp->backgroundExit; }
     void UpdatePopUpHeight(float newHeight);
     std::optional<POPUPS> GetCurrentPopup() const;
@@ -87,7 +94,7 @@ public:
                      int stars = 0);
 
 private:
-    void OnCreate() override;
+    void OnCreateInstance() override;
     void OnStart() override;
     void OnLateFrame() override;
 

@@ -39,13 +39,13 @@ void ScreenManager::ShowDelayed(POPUPS popupId, PopupInput inData, PopupClosed p
     ComponentExt::DelayedInvoke(*this, std::move(open), delayTime);
 }
 
-void ScreenManager::ClosePopup(bool canceled, bool delayHide, const PopupOutput& outData) {
+void ScreenManager::ClosePopup(const PopupClosing& closing) {
     // Forgotten first, so that the callback is free to navigate and to open the next popup.
-    const Ref<UIPopUp> closing = std::exchange(currentPopUp, nullptr);
-    if (!closing) return;
-    console::Guard("popup callback", [&] { closing->Hide(canceled, outData); });
+    const Ref<UIPopUp> popup = std::exchange(currentPopUp, nullptr);
+    if (!popup) return;
+    console::Guard("popup callback", [&] { popup->Hide(closing.canceled, closing.outData); });
 
-    if (!currentPopUp && delayHide) {
+    if (!currentPopUp && closing.delayHide) {
         delayedHide = StartRoutine(HideContainerLater());
     } else if (!currentPopUp) {
         popupContainer->Hide(false);

@@ -56,7 +56,7 @@ void ScreenManager::BackToCreateMessage() {
 
 void ScreenManager::BackToMain(bool immediate) {
     if (!immediate) {
-        ClosePopup(false);
+        ClosePopup();
         ComponentExt::DelayedInvoke(
             *this, [this] { BackToMain(true); }, kPopupExitTime);
         return;

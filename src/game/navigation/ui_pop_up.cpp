@@ -27,7 +27,7 @@ void UIPopUp::OnResized() {
 void UIPopUp::CloseOn(Button& button, const std::string& word) {
     const PopupOutput outData = word.empty() ? PopupOutput{} : PopupOutput{word};
     button.OnClicked.Subscribe(*this,
-                               [outData] { ScreenManager::Instance().ClosePopup(false, false, outData); });
+                               [outData] { ScreenManager::Instance().ClosePopup({.outData = outData}); });
 }
 
 }  // namespace quendale

@@ -30,7 +30,7 @@ void UIPopUpContainer::FollowHeightOf(const UIPopUp& popup) {
 void UIPopUpContainer::OnStarted() {
     backgroundButton->OnClicked.Subscribe(*this, [] {
         ScreenManager& manager = ScreenManager::Instance();
-        if (manager.CanPopupExitOnBackgroundTouch()) manager.ClosePopup(true);
+        if (manager.CanPopupExitOnBackgroundTouch()) manager.ClosePopup({.canceled = true});
     });
 }
 

@@ -34,9 +34,7 @@ bool Asks(const std::function<bool()>& rule) {
 
 }  // namespace
 
-void GameManager::OnCreate() {
-    Singleton::OnCreate();
-    if (!IsInstance()) return;
+void GameManager::OnCreateInstance() {
     if (characterGrid) characterGrid->Initialize();
     if (wordList) wordList->Initialize();
     if (loadingIndicator) loadingIndicator->SetActive(false);

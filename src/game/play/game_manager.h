@@ -162,7 +162,7 @@ private:
         bool Any() const { return !holds.empty() || ratingPrompt || unfocused || background; }
     };
 
-    void OnCreate() override;
+    void OnCreateInstance() override;
     void OnFixedStep() override;
     void OnLateFrame() override { UpdateDebug(); }
     void OnFocus(bool focused) override;

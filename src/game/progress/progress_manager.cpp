@@ -42,9 +42,7 @@ bool Reach(int& baseline, int level) {
 
 }  // namespace
 
-void ProgressManager::OnCreate() {
-    Singleton::OnCreate();
-    if (!IsInstance()) return;
+void ProgressManager::OnCreateInstance() {
     // The built-in tables stand until a remote one is accepted.
     for (const auto& variable : *RemoteConfigVarString) ProcessTable(variable.key, variable.defaultValue);
 }

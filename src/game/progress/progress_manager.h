@@ -74,7 +74,7 @@ public:
     Json Save() const override;
 
 private:
-    void OnCreate() override;
+    void OnCreateInstance() override;
     void OnStart() override;
 
     void ProcessTable(std::string_view key, std::string_view text);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/config/macros.h"
+#include "game/config/macros_tables.h"
 
 namespace quendale {
 

@@ -9,7 +9,7 @@
 
 #include "engine/scene/geometry.h"
 #include "engine/scene/ref.h"
-#include "game/config/macros.h"
+#include "game/config/macros_tables.h"
 #include "game/puzzle/board_creator.h"
 #include "game/puzzle/qd_category.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "game/config/languages.h"
 #include "game/puzzle/qd_data.h"
 #include "game/puzzle/word_completion.h"
 #include "platform/console.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "game/config/macros.h"
+#include "game/config/languages.h"
 #include "game/puzzle/digit_table.h"
 #include "platform/text.h"
 

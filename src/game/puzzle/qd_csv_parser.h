@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/world_local.h"
 #include "game/puzzle/asset_table.h"
 #include "game/puzzle/qd_campaign_level.h"
 
@@ -22,3 +23,10 @@ QDCampaignLevels LoadCampaign(const TextAsset& asset);
 std::unordered_map<std::string, float> LoadLevelTimes(const TextAsset& asset);
 
 }  // namespace quendale::QDCSVParser
+
+namespace quendale::Macros {
+
+// The campaign loader's place in `levelsSeed`.
+inline WorldLocal<int> seedIndex{7};
+
+}  // namespace quendale::Macros

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "game/config/macros.h"
+#include "game/config/languages.h"
 #include "game/puzzle/puzzle_hooks.h"
 #include "platform/console.h"
 #include "platform/culture.h"

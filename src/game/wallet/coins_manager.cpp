@@ -24,9 +24,7 @@ void SaveNow() {
 
 }  // namespace
 
-void CoinsManager::OnCreate() {
-    Singleton::OnCreate();
-    if (!IsInstance()) return;
+void CoinsManager::OnCreateInstance() {
     if (SaveManager* saves = SaveManager::Instance()) saves->Register(*this);
     FirebaseManager::OnRemoteConfigUpdated->Subscribe(*this, &CoinsManager::UpdateValuesFromRemoteConfig);
 }

@@ -87,7 +87,7 @@ public:
     Json Save() const override;
 
 private:
-    void OnCreate() override;
+    void OnCreateInstance() override;
 
     bool LoadSave();
     void SetCoins(int value);

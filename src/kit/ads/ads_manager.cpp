@@ -36,19 +36,20 @@ void AdsManager::OnCreate() {
     });
 }
 
-void AdsManager::Initialize(const std::optional<AdCascade>& adCascade, bool consentEnabled,
-                            int consentCheckInterval, MEDIATOR mediator, int bannerPremiumBannerTimeoutSec,
-                            bool canUpdateBanner, bool canUpdateInt, bool canUpdateRewarded,
-                            bool canUpdateAppOpenAd) {
-    ToggleAdsUpdate(canUpdateBanner, canUpdateInt, canUpdateRewarded, canUpdateAppOpenAd);
-    SetRequestDelays(adCascade);
-    banners.premiumTimeoutSecs = bannerPremiumBannerTimeoutSec;
+void AdsManager::Initialize(const Options& options) {
+    ToggleAdsUpdate(options.canUpdateBanner, options.canUpdateInt, options.canUpdateRewarded,
+                    options.canUpdateAppOpenAd);
+    SetRequestDelays(options.adCascade);
+    banners.premiumTimeoutSecs = options.bannerPremiumBannerTimeoutSec;
     _TestDeviceIds.insert(_TestDeviceIds.end(), {Service<DeviceFacts>().deviceId, "SIMULATOR"});
 
-    consent.OnSettled.Subscribe(*this, [this, mediator, adCascade] { InitializeAds(mediator, adCascade); });
-    consent.HandleCMPConsentAndInitialize({.enabled = consentEnabled,
-                                           .updateInterval = std::chrono::minutes(consentCheckInterval),
-                                           .testDeviceIds = _TestDeviceIds});
+    consent.OnSettled.Subscribe(*this, [this, mediator = options.mediator, adCascade = options.adCascade] {
+        InitializeAds(mediator, adCascade);
+    });
+    consent.HandleCMPConsentAndInitialize(
+        {.enabled = options.consentEnabled,
+         .updateInterval = std::chrono::minutes(options.consentCheckInterval),
+         .testDeviceIds = _TestDeviceIds});
 }
 
 void AdsManager::SetRequestDelays(const std::optional<AdCascade>& adCascade) {

@@ -41,10 +41,24 @@ public:
     // Whether the adverts have started.
     static bool IsInitialized() { return Instance() && Instance()->started; }
 
-    // `consentCheckInterval` is in minutes.
-    void Initialize(const std::optional<AdCascade>& adCascade, bool consentEnabled, int consentCheckInterval,
-                    MEDIATOR mediator, int bannerPremiumBannerTimeoutSec, bool canUpdateBanner = true,
-                    bool canUpdateInt = true, bool canUpdateRewarded = true, bool canUpdateAppOpenAd = true);
+    // What the adverts start with.
+    struct Options {
+        // None leaves `_Cascade` as it is.
+        std::optional<AdCascade> adCascade;
+        // Whether the player is asked for consent before any advert is requested.
+        bool consentEnabled = true;
+        // In minutes: how long a stored answer stands before the player is asked again.
+        int consentCheckInterval = 0;
+        MEDIATOR mediator = MEDIATOR::ADMOB;
+        int bannerPremiumBannerTimeoutSec = 0;
+        // The formats that the loop keeps supplied.
+        bool canUpdateBanner = true;
+        bool canUpdateInt = true;
+        bool canUpdateRewarded = true;
+        bool canUpdateAppOpenAd = true;
+    };
+
+    void Initialize(const Options& options);
     void UpdateAdCascade(const std::optional<AdCascade>& adCascade);
     static void ForceUpdate(bool banner, bool interstitial, bool rewarded);
     void PauseUpdate();

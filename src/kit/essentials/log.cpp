@@ -88,9 +88,7 @@ void Log::Publish(LOG_PRIORITY priority, const std::string& record) {
     if (log->useFile) log->WriteToFile(record);
 }
 
-void Log::OnCreate() {
-    Singleton::OnCreate();
-    if (!IsInstance()) return;
+void Log::OnCreateInstance() {
     _logOrder = logOrder;
     if (textLogUI) textLogUI->SetText("");
     customTags = Split(customTagsRaw, ';', EmptyPieces::Drop);

@@ -67,7 +67,7 @@ private:
     static void Record(LOG_PRIORITY priority, const Texts& texts);
     static void Publish(LOG_PRIORITY priority, const std::string& record);
 
-    void OnCreate() override;
+    void OnCreateInstance() override;
     void OnStart() override { _logOrder = logOrder; }
     void OnFixedStep() override;
     void WriteToFile(const std::string& record) const;

@@ -13,8 +13,8 @@
 namespace quendale {
 
 // The base of a manager with one instance, found in the scene or made on first use. It outlives its scene
-// unless its `TemplateAttribute` says otherwise, and a second copy destroys itself. An override of `OnCreate`
-// calls this one first and goes on only if `IsInstance()`.
+// unless its `TemplateAttribute` says otherwise, and a second copy destroys itself. A manager sets itself up
+// in `OnCreateInstance`, which only the instance runs.
 template <class T>
 class Singleton : public Component {
 public:
@@ -34,13 +34,17 @@ public:
 protected:
     bool IsInstance() const { return instance->Get() == this; }
 
-    void OnCreate() override {
+    // The creation step of the one instance; a copy that gives way never runs it.
+    virtual void OnCreateInstance() {}
+
+    void OnCreate() final {
         if (!Instantiated()) {
             CreateInstance();
             if (IsPersistent()) Object().KeepAcrossScenes();
         } else if (!IsInstance()) {
-            Object().DestroyNow();
+            return Object().DestroyNow();
         }
+        if (IsInstance()) OnCreateInstance();
     }
 
 private:

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "game/config/macros_addresses.h"
+#include "game/config/macros_tables.h"
 #include "support/services_test.h"
 
 namespace quendale {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "game/config/background_manager.h"
-#include "game/config/macros.h"
+#include "game/config/languages.h"
 #include "game/config/remote_config.h"
 #include "game/config/shell_test.h"
 #include "game/config/sound_manager.h"

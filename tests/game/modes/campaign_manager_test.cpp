@@ -101,7 +101,7 @@ TEST_F(Campaign, MovesOnAndPaysAPrizeOnceThoughTheFinishPopupIsReplaced) {
     Tap("close1Button");
     WaitForPopup("FINISH");
     ScreenManager::Instance().Show(POPUPS::MESSAGE, {std::string("News")});
-    ScreenManager::Instance().ClosePopup(false);
+    ScreenManager::Instance().ClosePopup();
     EXPECT_EQ(Manager().GetCurrentLevelIndex(), last + 1);
 
     Select(last);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/config/macros_tables.h"
 #include "game/puzzle/qd_data.h"
 #include "support/game/board_moves.h"
 #include "support/game/game_test.h"

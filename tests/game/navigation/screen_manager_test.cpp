@@ -109,9 +109,9 @@ TEST_F(Screens, EveryCoverAndUncoverIsAnnouncedOnce) {
     Manager().Show(GAME);
     Manager().Show(POPUPS::FINISH, {},
                    [](bool, const PopupOutput&) { Manager().Show(POPUPS::REWARDED_COINS); });
-    Manager().ClosePopup(false);
+    Manager().ClosePopup();
     Manager().ShowOverlay(0, OVERLAY::DAILY_REWARD);
-    Manager().ClosePopup(false);
+    Manager().ClosePopup();
     EXPECT_THAT(heard, ElementsAre(true, false));
 
     overlay->Close();
@@ -153,8 +153,8 @@ TEST_F(Popups, AReplacedPopupNeverAnswersAndAnOpenOneKeepsItsCallback) {
     Manager().Show(POPUPS::REWARDED_COINS);
     EXPECT_EQ(Tap(), "REWARDED_COINS");
 
-    Manager().ClosePopup(false);
-    Manager().ClosePopup(false);
+    Manager().ClosePopup();
+    Manager().ClosePopup();
     EXPECT_EQ(answers, "b");
 }
 
@@ -162,14 +162,14 @@ TEST_F(Popups, OpeningDropsADelayedOrRunningHide) {
     for (const bool delayHide : {true, false}) {
         Manager().Show(POPUPS::FINISH);
         Wait(0.5);
-        Manager().ClosePopup(false, delayHide);
+        Manager().ClosePopup({.delayHide = delayHide});
         Wait(0.1);
         Manager().Show(POPUPS::REWARDED_COINS);
         Wait(kSettleTime);
         EXPECT_EQ(Tap(), "REWARDED_COINS");
     }
 
-    Manager().ClosePopup(false, true);
+    Manager().ClosePopup({.delayHide = true});
     Wait(0.9);
     EXPECT_TRUE(ContainerIsActive());
     Wait(0.5);
@@ -200,8 +200,8 @@ TEST_F(Screens, NoSequenceOfCallsLeavesTheGameBlankDoubledOrLocked) {
         [&] { manager.PrepareForDeeplink(), manager.Show(GAME); },
         [&] { manager.Show(POPUPS::REWARDED_COINS); },
         [&] { manager.Show(POPUPS::FINISH, {}, [&](bool, const PopupOutput&) { manager.Back(); }); },
-        [&] { manager.ClosePopup(false, true); },
-        [&] { manager.ClosePopup(false, false); },
+        [&] { manager.ClosePopup({.delayHide = true}); },
+        [&] { manager.ClosePopup(); },
         [&] { Tap(kCorner); },
     };
     for (const SCREENS id : {MAIN, CAMPAIGN, GAME, CLASSIC, COINS})

@@ -218,7 +218,7 @@ TEST_F(GameTime, StandsStillWhileAnythingCoversTheBoard) {
         [&](bool on) { Game().SetFocused(!on); },
         [&](bool on) { Game().SetPaused(on); },
         [&](bool on) { ScreenCover::Set(ScreenCover::Cause::ConsentForm, on); },
-        [&](bool on) { on ? screens.Show(POPUPS::MESSAGE) : screens.ClosePopup(true); },
+        [&](bool on) { on ? screens.Show(POPUPS::MESSAGE) : screens.ClosePopup({.canceled = true}); },
         [&](bool on) { on ? screens.Show(SCREENS::COINS) : screens.Back(); },
     };
     for (const State from : {State::BOARD_ACTIVE, State::PLAYING}) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "board_checks.h"
+#include "game/config/macros_tables.h"
 #include "game/puzzle/qd_message.h"
 #include "puzzle_test.h"
 

@@ -1,3 +1,4 @@
+#include "game/config/languages.h"
 #include "game/puzzle/puzzle_hooks.h"
 #include "platform/files.h"
 #include "puzzle_test.h"

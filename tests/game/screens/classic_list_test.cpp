@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "game/config/macros.h"
+#include "game/config/languages.h"
 #include "game/config/settings_manager.h"
 #include "game/screens/classic/ui_classic_item.h"
 #include "game/wallet/coins_manager.h"

@@ -89,7 +89,7 @@ TEST_F(Dialogs, RewardedCoinsAreShownOnceHoweverSoonThePopupCloses) {
     Tap("UIRewardCoinsPopUp/*/button");
     Wait(1);
     Open(POPUPS::REWARDED_COINS, {7, Wallet().AddCoins(7)});
-    Manager().ClosePopup(true);
+    Manager().ClosePopup({.canceled = true});
     Wait(2);
     EXPECT_THAT(flights, ElementsAre("+50 from coinsText", "+7 from nowhere"));
 }

@@ -15,7 +15,7 @@ using enum FINISH_FROM;
 class FinishPopup : public OverTheTitle {
 protected:
     void Finish(UIFinishPopupData data) {
-        Manager().ClosePopup(true);
+        Manager().ClosePopup({.canceled = true});
         data.timeReadable = "01:07";
         data.categoryID = "1";
         Open(POPUPS::FINISH, {data});

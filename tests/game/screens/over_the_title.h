@@ -16,7 +16,7 @@ protected:
     void StartAtRest() {
         Start();
         Wait(3);
-        Manager().ClosePopup(true);
+        Manager().ClosePopup({.canceled = true});
         WaitForPopup("");
         CoinsManager::OnValueChanged->Subscribe(listener, [this](int id, const Ref<SceneObject>& from) {
             flights.push_back(fmt::format("{:+} from {}", Wallet().GetTransactionDelta(id),

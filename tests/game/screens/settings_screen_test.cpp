@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "game/config/macros.h"
+#include "game/config/languages.h"
 #include "game/config/settings_manager.h"
 #include "support/game/game_test.h"
 

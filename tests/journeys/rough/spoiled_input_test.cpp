@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "game/app/deeplink_manager.h"
+#include "game/config/macros_addresses.h"
 #include "game/config/remote_config.h"
 #include "game/config/remote_config_vars.h"
 #include "game/modes/campaign/campaign_manager.h"

@@ -36,7 +36,13 @@ protected:
 
     void Start(const std::optional<AdCascade>& cascade, bool consentEnabled = false,
                int intervalMinutes = 0) {
-        Ads().Initialize(cascade, consentEnabled, intervalMinutes, AdsManager::MEDIATOR::ADMOB, 300);
+        StartWith({.adCascade = cascade,
+                   .consentEnabled = consentEnabled,
+                   .consentCheckInterval = intervalMinutes,
+                   .bannerPremiumBannerTimeoutSec = 300});
+    }
+    void StartWith(const AdsManager::Options& options) {
+        Ads().Initialize(options);
         Wait(kTick);
     }
 

@@ -92,6 +92,28 @@ TEST_F(Cascade, RequestsNothingWhilePausedOrNotPermitted) {
     EXPECT_THAT(Requests(), ElementsAre("video-a"));
 }
 
+TEST_F(Cascade, SuppliesOnlyTheFormatsPermittedAtTheStart) {
+    const AdCascade cascade{.Interstitials = "a", .Rewarded = "a", .AppOpenAds = "a"};
+    struct Case {
+        AdsManager::Options options;
+        std::vector<std::string> requested;
+    };
+    for (const auto& [options, requested] : {
+             Case{{.adCascade = cascade, .consentEnabled = false}, {"inter-a", "video-a", "open-a"}},
+             Case{{.adCascade = cascade, .consentEnabled = false, .canUpdateInt = false},
+                  {"video-a", "open-a"}},
+             Case{{.adCascade = cascade, .consentEnabled = false, .canUpdateRewarded = false},
+                  {"inter-a", "open-a"}},
+             Case{{.adCascade = cascade, .consentEnabled = false, .canUpdateAppOpenAd = false},
+                  {"inter-a", "video-a"}},
+         }) {
+        SCOPED_TRACE(testing::PrintToString(requested));
+        Restart();
+        StartWith(options);
+        EXPECT_THAT(Requests(), testing::UnorderedElementsAreArray(requested));
+    }
+}
+
 TEST_F(Cascade, AddsUpRevenueAcrossFormatsAndRuns) {
     Start(AdCascade{.Banners = "a"});
     Ads().RequestBanner(false);

@@ -21,7 +21,7 @@ protected:
         canvas.Add<Canvas>();
         game = canvas.AddChild("game", place::Fill()).Add<Button>();
         BuildAds(Root());
-        Ads().Initialize(std::nullopt, consentEnabled, 0, AdsManager::MEDIATOR::ADMOB, 300);
+        Ads().Initialize({.consentEnabled = consentEnabled, .bannerPremiumBannerTimeoutSec = 300});
         Wait(0.5);
     }
 

@@ -7,7 +7,10 @@
 namespace quendale {
 namespace {
 
-struct Mayor : Singleton<Mayor> {};
+struct Mayor : Singleton<Mayor> {
+    void OnCreateInstance() override { ++setUps; }
+    static inline int setUps = 0;
+};
 
 struct Guest : Singleton<Guest> {
     static constexpr TemplateAttribute kTemplate{.Name = "Guest"};
@@ -38,6 +41,8 @@ struct Visitor : Component {
 
 class Singletons : public WorldTest {
 protected:
+    Singletons() { Mayor::setUps = 0; }
+
     void LoadScene(std::function<void(SceneObject&)> build = [](SceneObject&) {}) {
         world->AddScene(std::move(build));
         world->LoadScene(world->ActiveScene() + 1);
@@ -57,6 +62,7 @@ TEST_F(Singletons, AreMadeOnFirstUseAndOutliveScenesThatBringTheirOwn) {
 
     EXPECT_EQ(&Mayor::Instance(), mayor.Get());
     EXPECT_FALSE(Mayor::Destroyed());
+    EXPECT_EQ(Mayor::setUps, 1);
     EXPECT_EQ(Well::Instance(), well.Get());
     EXPECT_EQ(well->setUps, 1);
     EXPECT_EQ(Root().Find("rival"), nullptr);
@@ -75,6 +81,7 @@ TEST_F(Singletons, ChosenBeforeTheirCreationStayAndAreSetUpOnce) {
     });
 
     EXPECT_EQ(Mayor::Instance().Object().Name(), "first");
+    EXPECT_EQ(Mayor::setUps, 1);
     EXPECT_EQ(Well::Instance()->Object().Name(), "first");
     EXPECT_EQ(Well::Instance()->setUps, 1);
     EXPECT_EQ(Root().Find("second"), nullptr);

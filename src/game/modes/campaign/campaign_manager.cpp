@@ -27,9 +27,7 @@ int LevelAfter(const CampaignChunkProgress& record) {
 
 }  // namespace
 
-void CampaignManager::OnCreate() {
-    Singleton::OnCreate();
-    if (!IsInstance()) return;
+void CampaignManager::OnCreateInstance() {
     puzzleHooks->levelTimeDelta = [](int index) { return Instance().GetLevelTimeDelta(index); };
     puzzleHooks->levelSolvedTime = [](const QDCampaignLevel& level) {
         return Instance().GetLevelSolvedTime(level);

@@ -63,7 +63,7 @@ public:
     static void Log(bool /*success*/, float /*time*/) {}
 
 private:
-    void OnCreate() override;
+    void OnCreateInstance() override;
     void OnStart() override;
     void LoadSave();
 

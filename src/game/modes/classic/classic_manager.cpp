@@ -14,9 +14,7 @@
 
 namespace quendale {
 
-void ClassicManager::OnCreate() {
-    Singleton::OnCreate();
-    if (!IsInstance()) return;
+void ClassicManager::OnCreateInstance() {
     SaveManager::Instance()->Register(*this);
     FirebaseManager::OnRemoteConfigUpdated->Subscribe(*this, &ClassicManager::UpdateValuesFromRemoteConfig);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/config/macros_tables.h"
 #include "game/play/game_watcher.h"
 #include "kit/essentials/save_manager.h"
 #include "kit/essentials/singleton.h"
@@ -36,7 +37,7 @@ public:
     Json Save() const override;
 
 private:
-    void OnCreate() override;
+    void OnCreateInstance() override;
 
     void LoadSave();
     void Play(const std::shared_ptr<QDBoard>& board);

@@ -40,9 +40,7 @@ std::string DailyLevel::GetStepString() const {
     return fmt::format("{} {}", Localized("DAILY_STEP"), index + 1);
 }
 
-void DailyChallengeManager::OnCreate() {
-    Singleton::OnCreate();
-    if (!IsInstance()) return;
+void DailyChallengeManager::OnCreateInstance() {
     SaveManager::Instance()->Register(*this);
     FirebaseManager::OnRemoteConfigUpdated->Subscribe(*this,
                                                       &DailyChallengeManager::UpdateValuesFromRemoteConfig);

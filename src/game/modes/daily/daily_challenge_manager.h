@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "game/config/macros_tables.h"
 #include "game/play/game_watcher.h"
 #include "game/wallet/coins_manager.h"
 #include "kit/essentials/save_manager.h"
@@ -58,7 +59,7 @@ public:
     Json Save() const override;
 
 private:
-    void OnCreate() override;
+    void OnCreateInstance() override;
 
     void LoadSave();
     void ResetProgress();

@@ -28,9 +28,7 @@ DailyRewardManager::DailyRewardManager() {
         dailyRewardLevels[day] = {.index = day, .coins = kDefaultCoins[day]};
 }
 
-void DailyRewardManager::OnCreate() {
-    Singleton::OnCreate();
-    if (!IsInstance()) return;
+void DailyRewardManager::OnCreateInstance() {
     SaveManager::Instance()->Register(*this);
     FirebaseManager::OnRemoteConfigUpdated->Subscribe(*this,
                                                       &DailyRewardManager::UpdateValuesFromRemoteConfig);

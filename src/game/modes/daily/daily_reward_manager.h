@@ -58,7 +58,7 @@ public:
     Json Save() const override;
 
 private:
-    void OnCreate() override;
+    void OnCreateInstance() override;
 
     void LoadSave();
     void SetDefaultValues();

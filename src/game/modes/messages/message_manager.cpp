@@ -58,9 +58,7 @@ QDMessages FromRecords(const SaveNode& records) {
 
 }  // namespace
 
-void MessageManager::OnCreate() {
-    Singleton::OnCreate();
-    if (!IsInstance()) return;
+void MessageManager::OnCreateInstance() {
     SaveManager::Instance()->Register(*this);
     puzzleHooks->nextMessageID = NextID;
 }

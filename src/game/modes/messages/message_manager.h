@@ -53,7 +53,7 @@ public:
     void TestMessage3() { LoadSave(); }
 
 private:
-    void OnCreate() override;
+    void OnCreateInstance() override;
 
     void LoadSave();
     void OnDraftTested(QDMessage& message, float seconds);

@@ -1,4 +1,5 @@
 #include "engine/ui/canvas.h"
+#include "game/config/macros_tables.h"
 #include "game/navigation/hidden_animator.h"
 #include "game/screens/classic/ui_classic_dificulty_item.h"
 #include "game/screens/classic/ui_classic_screen.h"

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "game/config/macros.h"
+#include "game/config/macros_tables.h"
 #include "kit/localization/localized_label.h"
 
 namespace quendale {

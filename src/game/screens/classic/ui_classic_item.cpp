@@ -1,6 +1,7 @@
 #include "game/screens/classic/ui_classic_item.h"
 
 #include "engine/ui/scroll_view.h"
+#include "game/config/macros_tables.h"
 #include "game/config/sound_manager.h"
 #include "game/modes/classic/classic_manager.h"
 #include "game/navigation/hidden_animator.h"

@@ -16,7 +16,7 @@ constexpr int kLastDay = DailyRewardManager::kDays - 1;
 constexpr float kCloseDelay = 1.5f;
 
 void Close() {
-    ScreenManager::Instance().ClosePopup(false);
+    ScreenManager::Instance().ClosePopup();
 }
 
 }  // namespace

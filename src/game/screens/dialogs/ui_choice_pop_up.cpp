@@ -37,7 +37,7 @@ void UIChoicePopUp::OnStarted() {
             const std::vector<Choice> choices = Choices();
             const auto tapped =
                 std::ranges::find(choices, &button, [](const Choice& each) { return &*each.button; });
-            if (tapped != choices.end()) ScreenManager::Instance().ClosePopup(false, false, {tapped->word});
+            if (tapped != choices.end()) ScreenManager::Instance().ClosePopup({.outData = {tapped->word}});
         });
     }
 }

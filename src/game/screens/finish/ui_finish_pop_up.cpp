@@ -60,7 +60,7 @@ void UIFinishPopUp::OnStarted() {
     CloseOn(*retryButton, Macros::ACTION_RETRY);
     cancelButton->OnClicked.Subscribe(*this, [this] {
         HideStarParticles();
-        ScreenManager::Instance().ClosePopup(false, true, {Macros::ACTION_CANCEL});
+        ScreenManager::Instance().ClosePopup({.delayHide = true, .outData = {Macros::ACTION_CANCEL}});
     });
     shareButton->OnClicked.Subscribe(*this, [this] { shareActions->ShareVictoryScreen(timeText->Text()); });
 }

@@ -25,7 +25,8 @@ std::string ScreenNameOf(GAME_MODE mode) {
 }  // namespace
 
 void UIPauseScreen::OnCreate() {
-    continueButton->OnClicked.Subscribe(*this, [] { ScreenManager::Instance().ClosePopup(true); });
+    continueButton->OnClicked.Subscribe(*this,
+                                        [] { ScreenManager::Instance().ClosePopup({.canceled = true}); });
     CloseOn(*restartButton, kRestart);
     backButton->OnClicked.Subscribe(*this, [this] { Leave(kMenu); });
     initButton->OnClicked.Subscribe(*this, [this] { Leave(kMain); });
@@ -41,7 +42,7 @@ bool UIPauseScreen::Show(const PopupInput& inData, PopupClosed popupClosed) {
 
 void UIPauseScreen::Leave(const std::string& word) {
     if (GameManager::Instance().GetFoundWords() == 0)
-        return ScreenManager::Instance().ClosePopup(false, false, {word});
+        return ScreenManager::Instance().ClosePopup({.outData = {word}});
     AskToLeave([word, completion = completion](bool cancelled, const PopupOutput& answer) {
         if (!completion) return;
         if (cancelled) return completion(true, {});

@@ -1,4 +1,5 @@
 #include "engine/ui/canvas.h"
+#include "game/config/languages.h"
 #include "game/config/macros.h"
 #include "game/screens/frame/menu_window.h"
 #include "game/screens/settings/ui_settings_screen.h"

@@ -1,5 +1,6 @@
 #include "game/screens/settings/ui_language_item.h"
 
+#include "game/config/languages.h"
 #include "game/config/macros.h"
 #include "game/config/settings_manager.h"
 #include "game/screens/settings/ui_language_popup.h"

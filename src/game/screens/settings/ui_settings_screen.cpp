@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "game/config/analytics_manager.h"
 #include "game/config/background_manager.h"
+#include "game/config/languages.h"
 #include "game/config/settings_manager.h"
 #include "game/navigation/screen_manager.h"
 #include "game/play/game_manager.h"

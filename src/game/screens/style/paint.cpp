@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/config/macros.h"
+#include "game/config/macros_tables.h"
 #include "kit/theme/theme_item.h"
 
 namespace quendale {

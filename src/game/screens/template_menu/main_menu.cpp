@@ -1,6 +1,7 @@
 #include "game/screens/template_menu/main_menu.h"
 
 #include "game/config/macros.h"
+#include "game/config/macros_tables.h"
 #include "game/modes/classic/classic_manager.h"
 #include "game/puzzle/qd_data.h"
 

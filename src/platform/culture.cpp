@@ -65,20 +65,6 @@ std::string Culture::ToUpper(std::string_view text) const {
     return FromIcu(ToIcu(text).toUpper(rules->locale));
 }
 
-std::string Culture::ToLower(std::string_view text) const {
-    return FromIcu(ToIcu(text).toLower(rules->locale));
-}
-
-std::string Culture::ToUpperLetterwise(std::string_view text) const {
-    std::u32string letters = utf8::Decode(text);
-    for (char32_t& letter : letters) {
-        const icu::UnicodeString upper =
-            icu::UnicodeString(static_cast<UChar32>(letter)).toUpper(rules->locale);
-        if (upper.countChar32() == 1) letter = static_cast<char32_t>(upper.char32At(0));
-    }
-    return utf8::Encode(letters);
-}
-
 int Culture::Compare(std::string_view left, std::string_view right) const {
     UErrorCode status = U_ZERO_ERROR;
     if (!rules->collator) rules->collator.reset(icu::Collator::createInstance(rules->locale, status));

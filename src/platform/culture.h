@@ -21,9 +21,6 @@ public:
 
     // The result may have more letters than the text: "ß" becomes "SS".
     std::string ToUpper(std::string_view text) const;
-    std::string ToLower(std::string_view text) const;
-    // One letter for each letter, so that positions in the text stay valid: "ß" stays.
-    std::string ToUpperLetterwise(std::string_view text) const;
 
     // Negative, zero or positive, as a dictionary of the language would order the two.
     int Compare(std::string_view left, std::string_view right) const;

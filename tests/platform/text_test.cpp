@@ -61,9 +61,7 @@ TEST(Culture, CasesOrdersAndNamesMonthsByLanguage) {
     const Culture turkish = *Culture::Find("TR");
     const Culture german = *Culture::Find("de");
     EXPECT_EQ(turkish.ToUpper("iı"), "İI");
-    EXPECT_EQ(turkish.ToLower("İI"), "iı");
     EXPECT_EQ(Culture().ToUpper("iß"), "ISS");
-    EXPECT_EQ(turkish.ToUpperLetterwise("iß"), "İß");
 
     EXPECT_LT(german.Compare("äpfel", "Zebra"), 0);
     EXPECT_GT(Culture::Find("sv")->Compare("äpple", "Zebra"), 0);

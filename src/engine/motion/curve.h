@@ -41,7 +41,6 @@ public:
     float Evaluate(float at) const;
     // The place of the last key; 0 without keys.
     float End() const { return keys.empty() ? 0 : keys.back().at; }
-    bool Empty() const { return keys.empty(); }
 
 private:
     std::vector<Key> keys;

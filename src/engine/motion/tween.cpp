@@ -124,10 +124,6 @@ TweenHandle TweenPosition(SceneObject& object, Vec2 to, TweenOptions options) {
     return TweenPair(object, Property::PositionX, Property::PositionY, to, std::move(options));
 }
 
-TweenHandle TweenSize(SceneObject& object, Vec2 to, TweenOptions options) {
-    return TweenPair(object, Property::Width, Property::Height, to, std::move(options));
-}
-
 TweenHandle TweenColor(Graphic& graphic, Color to, TweenOptions options) {
     const auto apply = [target = Ref(graphic), from = graphic.GetColor(), to](float progress) {
         if (target) target->SetColor(Reach(from, to, progress));

@@ -46,8 +46,6 @@ TweenHandle Tween(SceneObject& object, Property property, float to, TweenOptions
 TweenHandle Tween(SceneObject& object, Property property, float from, float to, TweenOptions options = {});
 // Of the anchored position.
 TweenHandle TweenPosition(SceneObject& object, Vec2 to, TweenOptions options = {});
-// Of `Property::Width` and `Property::Height`.
-TweenHandle TweenSize(SceneObject& object, Vec2 to, TweenOptions options = {});
 TweenHandle TweenColor(Graphic& graphic, Color to, TweenOptions options = {});
 
 void StopTweens(const SceneObject& object);

@@ -86,11 +86,6 @@ Sprite::Sprite(const Source& source) {
     description = &found->second;
 }
 
-float Sprite::Border() const {
-    const auto* round = std::get_if<Round>(&description->source);
-    return round ? round->radius : 0;
-}
-
 Sprite LoadSprite(std::string_view name) {
     return library->Find(name);
 }

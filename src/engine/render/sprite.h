@@ -49,8 +49,6 @@ public:
     const Source& GetSource() const { return description->source; }
     // Its natural size, in canvas units.
     Vec2 Size() const { return description->size; }
-    // How far the corners reach, which keep their shape when the sprite is sliced.
-    float Border() const;
 
     explicit operator bool() const { return description != nullptr; }
     friend auto operator<=>(Sprite, Sprite) = default;

@@ -13,10 +13,6 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     SetPlacement({min, max, placement.pivot, placement.position, placement.sizeDelta});
 }
 
-void RectTransform::SetPivot(Vec2 pivot) {
-    ChangePicture(placement.pivot, pivot);
-}
-
 void RectTransform::SetAnchoredPosition(Vec2 position) {
     ChangePicture(placement.position, position);
 }

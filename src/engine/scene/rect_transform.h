@@ -31,7 +31,6 @@ public:
     void SetPlacement(const Placement& value);
 
     void SetAnchors(Vec2 min, Vec2 max);
-    void SetPivot(Vec2 pivot);
     Vec2 AnchoredPosition() const { return placement.position; }
     void SetAnchoredPosition(Vec2 position);
     Vec2 SizeDelta() const { return placement.sizeDelta; }

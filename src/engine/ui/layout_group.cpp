@@ -50,10 +50,6 @@ void LayoutGroup::PlaceItem(SceneObject& item, Axis axis, float start, float len
     item.Transform().SetPlacement(placement);
 }
 
-void LineLayoutGroup::SetLayout(const LineLayout& value) {
-    if (std::exchange(layout, value) != value) MarkLayoutDirty(Object());
-}
-
 std::optional<float> LineLayoutGroup::PreferredSize(Axis axis) const {
     const std::vector<SceneObject*> items = Items();
     float length = axis == direction ? Gaps(items.size(), layout.gap) : 0;

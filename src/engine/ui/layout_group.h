@@ -38,9 +38,6 @@ class LineLayoutGroup : public LayoutGroup {
 public:
     explicit LineLayoutGroup(Axis direction, LineLayout layout = {}) : direction(direction), layout(layout) {}
 
-    const LineLayout& Layout() const { return layout; }
-    void SetLayout(const LineLayout& value);
-
     std::optional<float> PreferredSize(Axis axis) const override;
     bool CanShrink() const override;
     void Arrange(Axis axis) override;

@@ -46,10 +46,6 @@ void Scroller::SetOffset(double value) {
     StopMovement();
 }
 
-void Scroller::SmoothScrollToOffset(double target, float seconds) {
-    Glide([target] { return target; }, seconds, [this, target] { SetOffset(target); });
-}
-
 float Scroller::NormalizedPosition() const {
     const auto fromStart = static_cast<float>(MaxOffset() > 0 ? Clamped(offset) / MaxOffset() : 0);
     return axis == Axis::Vertical ? 1 - fromStart : fromStart;

@@ -16,8 +16,6 @@ public:
     double MaxOffset() const;
     // Stops all motion.
     void SetOffset(double value);
-    // Eases there, unless the player takes hold first.
-    void SmoothScrollToOffset(double target, float seconds);
 
     // Counted as anchors are: 0 is the left end or the bottom, 1 the right end or the top.
     float NormalizedPosition() const;

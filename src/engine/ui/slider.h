@@ -15,8 +15,6 @@ public:
     bool wholeNumbers = false;
     Event<float> OnValueChanged;
 
-    float MinValue() const { return minValue; }
-    float MaxValue() const { return maxValue; }
     // Brings the value into the new range.
     void SetRange(float min, float max);
 

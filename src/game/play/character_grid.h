@@ -50,9 +50,6 @@ public:
 
     // As the board is shown, in the units of the grid's rectangle.
     float CellFullWidth() const { return maxCellSize * currentScale; }
-    float CellFullHeight() const { return CellFullWidth(); }
-    float ScaledHighlightExtraSize() const { return highlightExtraSize * currentScale; }
-    Vec2 ScaledLetterOffsetInCell() const { return letterOffsetInCell * currentScale; }
 
     void SetWordFound(std::string_view word);
     void ShowLetterHint(int column, int row) { ItemAt({row, column}).HintLetter(); }

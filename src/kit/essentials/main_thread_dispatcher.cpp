@@ -21,12 +21,6 @@ void MainThreadDispatcher::executeInUpdate(std::function<void()> action) {
     Queue()->Enqueue(std::move(action));
 }
 
-void MainThreadDispatcher::executeRoutineInUpdate(Routine routine) {
-    executeInUpdate([waiting = std::make_shared<Routine>(std::move(routine))] {
-        (*instance)->StartRoutine(std::move(*waiting));
-    });
-}
-
 std::shared_ptr<ActionQueue> MainThreadDispatcher::Queue() {
     if (!*queue) *queue = std::make_shared<ActionQueue>();
     return *queue;

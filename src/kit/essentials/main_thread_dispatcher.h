@@ -15,8 +15,6 @@ public:
     static void SetUp();
 
     static void executeInUpdate(std::function<void()> action);
-    // Starts the routine on the dispatcher.
-    static void executeRoutineInUpdate(Routine routine);
     static std::shared_ptr<ActionQueue> Queue();
 
 private:

@@ -22,14 +22,6 @@ int SaveNode::AsInt(int fallback) const {
     return AsNumber(fallback, ParseInt);
 }
 
-std::int64_t SaveNode::AsInt64(std::int64_t fallback) const {
-    return AsNumber(fallback, ParseInt64);
-}
-
-float SaveNode::AsFloat(float fallback) const {
-    return AsNumber(fallback, ParseFloat);
-}
-
 bool SaveNode::AsBool(bool fallback) const {
     const std::string word = ToLower(AsText());
     const bool yes = word == "true" || word == "1";

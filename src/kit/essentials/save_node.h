@@ -25,8 +25,6 @@ public:
 
     // Numbers and flags may also be stored as their texts, and the other way round.
     int AsInt(int fallback = 0) const;
-    std::int64_t AsInt64(std::int64_t fallback = 0) const;
-    float AsFloat(float fallback = 0) const;
     bool AsBool(bool fallback = false) const;
     std::string AsText(std::string fallback = {}) const;
 

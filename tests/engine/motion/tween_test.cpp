@@ -20,7 +20,6 @@ TEST_F(Tweening, WaitsMovesAndEndsExactlyOnItsTargetEvenWhileInactive) {
     const TweenHandle tween =
         Tween(object, Property::Rotation, 10, 0.1f,
               {.duration = 1, .delay = 0.5f, .ease = Ease::Linear, .onComplete = count});
-    TweenSize(object, {30, 40});
     TweenColor(image, kBlack);
     Wait(0.5);
     EXPECT_NEAR(transform.Rotation(), 10, 0.001);
@@ -29,7 +28,6 @@ TEST_F(Tweening, WaitsMovesAndEndsExactlyOnItsTargetEvenWhileInactive) {
     EXPECT_TRUE(tween.Running());
     Wait(1);
     EXPECT_EQ(transform.Rotation(), 0.1f);
-    EXPECT_EQ(transform.Size(), (Vec2{30, 40}));
     EXPECT_EQ(image.GetColor(), kBlack);
     EXPECT_FALSE(tween.Running());
     EXPECT_EQ(completions, 1);

@@ -253,11 +253,10 @@ TEST_F(Saving, AFileThatCannotBeReadIsNeitherSetAsideNorWrittenOver) {
 }
 
 TEST_F(Saving, ReadsARecordTolerantlyAndSetsAMisshapenOneAsideOnce) {
-    save_file::Write(dataFolder / "purse", R"({n:"12",f:2.5,on:"True",off:0,list:["a",7],map:{x:1}})");
+    save_file::Write(dataFolder / "purse", R"({n:"12",on:"True",off:0,list:["a",7],map:{x:1}})");
     const SaveNode record = SaveManager::LoadSave("purse").value();
 
     EXPECT_EQ(record["n"].AsInt(), 12);
-    EXPECT_EQ(record["f"].AsFloat(), 2.5f);
     EXPECT_TRUE(record["on"].AsBool() && !record["off"].AsBool(true));
     EXPECT_THAT(record["list"].AsTexts(), ElementsAre("a", "7"));
     EXPECT_THAT(record["map"].Keys(), ElementsAre("x"));

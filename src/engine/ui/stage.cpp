@@ -121,6 +121,16 @@ std::vector<Rect> ReachableControls(const SceneObject& passed) {
     return reachable;
 }
 
+std::vector<Rect> KeptInSightAreas(const SceneObject& passed) {
+    std::vector<Rect> areas;
+    WalkStage([&](SceneObject& object, const StageState& state) {
+        if (!EnabledOn<KeptInSight>(object) || object.IsWithin(passed)) return;
+        const Rect bounds = state.clip.Intersection(state.transform.Bounds(object.Transform().LocalRect()));
+        if (!bounds.Empty()) areas.push_back(bounds);
+    });
+    return areas;
+}
+
 bool FrameRecorder::Record() {
     const std::uint64_t version = World::Current().PictureVersion();
     if (std::exchange(recordedVersion, version) == version) return false;

@@ -36,7 +36,7 @@ struct Window {
 };
 
 class WhileAToastShows : public CampaignTest,
-                         public testing::WithParamInterface<std::tuple<ToastCase, Window>> {
+                         public testing::WithParamInterface<std::tuple<ToastCase, Window, std::string>> {
 public:
     void ReachSettings() {
         Start();
@@ -101,8 +101,9 @@ protected:
 };
 
 TEST_P(WhileAToastShows, EveryControlTakesItsTapAndTheToastItsOwn) {
-    const auto& [place, window] = GetParam();
+    const auto& [place, window, language] = GetParam();
     size = window.size;
+    locale = language;
     (this->*place.reach)();
     const auto before = TappableControls();
     ASSERT_FALSE(before.empty());
@@ -131,24 +132,40 @@ TEST_P(WhileAToastShows, EveryControlTakesItsTapAndTheToastItsOwn) {
     EXPECT_EQ(Popup(), place.popup);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, WhileAToastShows,
-    testing::Combine(testing::Values(ToastCase{"SettingsSharing", &WhileAToastShows::ReachSettings,
-                                               &WhileAToastShows::ShareTheGame, "SETTINGS", ""},
-                                     ToastCase{"SettingsAfterTheTitle", &WhileAToastShows::ReachSettings,
-                                               &WhileAToastShows::CarryALevelToastBack, "SETTINGS", ""},
-                                     ToastCase{"ClassicListAfterTheTitle",
-                                               &WhileAToastShows::ReachTheClassicList,
-                                               &WhileAToastShows::CarryALevelToastBack, "CLASSIC", ""},
-                                     ToastCase{"Trophy", &WhileAToastShows::ReachTheTrophy,
-                                               &WhileAToastShows::ReachTheNextLevel, "GAME", ""},
-                                     ToastCase{"Play", &WhileAToastShows::ReachThePlayScreen,
-                                               &WhileAToastShows::ReachTheNextLevel, "GAME", ""},
-                                     ToastCase{"FinishPopup", &WhileAToastShows::ReachTheFinishPopup,
-                                               &WhileAToastShows::ReachTheNextLevel, "GAME", "FINISH"}),
-                     testing::Values(Window{"Tall", {1080, 1920}}, Window{"Small", {720, 1280}},
-                                     Window{"Wide", {1600, 900}}, Window{"Taller", {1080, 2340}})),
-    [](const auto& info) { return std::get<0>(info.param).name + std::get<1>(info.param).name; });
+const auto kPlaces = testing::Values(
+    ToastCase{"SettingsSharing", &WhileAToastShows::ReachSettings, &WhileAToastShows::ShareTheGame,
+              "SETTINGS", ""},
+    ToastCase{"SettingsAfterTheTitle", &WhileAToastShows::ReachSettings,
+              &WhileAToastShows::CarryALevelToastBack, "SETTINGS", ""},
+    ToastCase{"ClassicListAfterTheTitle", &WhileAToastShows::ReachTheClassicList,
+              &WhileAToastShows::CarryALevelToastBack, "CLASSIC", ""},
+    ToastCase{"Trophy", &WhileAToastShows::ReachTheTrophy, &WhileAToastShows::ReachTheNextLevel, "GAME", ""},
+    ToastCase{"Play", &WhileAToastShows::ReachThePlayScreen, &WhileAToastShows::ReachTheNextLevel, "GAME",
+              ""},
+    ToastCase{"FinishPopup", &WhileAToastShows::ReachTheFinishPopup, &WhileAToastShows::ReachTheNextLevel,
+              "GAME", "FINISH"});
+const Window kTall{"Tall", {1080, 1920}};
+const Window kWide{"Wide", {1600, 900}};
+
+std::string NameOf(const testing::TestParamInfo<WhileAToastShows::ParamType>& info) {
+    const auto& [place, window, language] = info.param;
+    std::string name = place.name + window.name + language;
+    std::erase(name, '-');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WhileAToastShows,
+                         testing::Combine(kPlaces,
+                                          testing::Values(kTall, Window{"Small", {720, 1280}}, kWide,
+                                                          Window{"Taller", {1080, 2340}}),
+                                          testing::Values("en-US")),
+                         NameOf);
+// Their texts have other lengths, and so have the labels of the controls.
+INSTANTIATE_TEST_SUITE_P(Languages, WhileAToastShows,
+                         testing::Combine(kPlaces, testing::Values(kTall, kWide),
+                                          testing::Values("de-DE", "es-ES", "fr-FR", "it-IT", "nl-NL",
+                                                          "pl-PL", "pt-BR", "pt-PT", "sv-SE", "tr-TR")),
+                         NameOf);
 
 }  // namespace
 }  // namespace quendale

@@ -148,13 +148,14 @@ float UIMessagePanel::Height(float width, bool shrunk) const {
     return std::max(kTouchSize, text->HeightAt(textWidth, type) + around + 1);
 }
 
+// Away from the edges as far as controls keep from them.
 Rect UIMessagePanel::Room() const {
     const Vec2 size = panel->Parent()->Transform().Size();
-    return Rect{{}, size}.Inset(Insets::All(kMargin));
+    return Rect{{}, size}.Inset(Insets::All(kGap));
 }
 
 Rect UIMessagePanel::RestingPlace() const {
-    const Rect room = Room();
+    const Rect room = Rect{{}, panel->Parent()->Transform().Size()}.Inset(Insets::All(kMargin));
     return {room.min, {room.max.x, room.min.y + Height(room.Width(), false)}};
 }
 

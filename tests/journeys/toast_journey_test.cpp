@@ -123,6 +123,9 @@ TEST_P(WhileAToastShows, EveryControlTakesItsTapAndTheToastItsOwn) {
         EXPECT_TRUE(veil || !control.rect.Overlaps(toast)) << control.path << " lies under the toast\n"
                                                            << Listing();
     }
+    for (const ViewNode& word : FindAll("wordList/*")) {
+        EXPECT_FALSE(word.text && word.rect.Overlaps(toast)) << "The toast hides " << *word.text;
+    }
     EXPECT_EQ(Screen(), place.screen);
     EXPECT_EQ(Popup(), place.popup);
 

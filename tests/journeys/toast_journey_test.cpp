@@ -38,6 +38,7 @@ struct Window {
 class WhileAToastShows : public CampaignTest,
                          public testing::WithParamInterface<std::tuple<ToastCase, Window, std::string>> {
 public:
+    void ReachTheTitle() { Start(); }
     void ReachSettings() {
         Start();
         Enter("settingsButton", "SETTINGS");
@@ -116,8 +117,17 @@ TEST_P(WhileAToastShows, EveryControlTakesItsTapAndTheToastItsOwn) {
     const float scale = std::min(size.x / 1080, size.y / 1920);
     EXPECT_GE(toast.Height(), std::floor(132 * scale)) << Listing();
     const auto after = TappableControls();
+    const auto countOf = [](const std::vector<Control>& controls, const std::string& path) {
+        return std::ranges::count(controls, path, &Control::path);
+    };
+    // Some of them pulse or glide a little, and several rows may share a path.
     for (const auto& control : before) {
-        EXPECT_THAT(after, testing::Contains(control)) << control.path << " is no longer tappable";
+        EXPECT_GE(countOf(after, control.path), countOf(before, control.path))
+            << control.path << " is no longer tappable";
+    }
+    std::vector<Control> both = before;
+    both.insert(both.end(), after.begin(), after.end());
+    for (const auto& control : both) {
         // Such as the veil of an overlay that a tap anywhere closes.
         const bool veil = control.rect.Height() >= size.y;
         EXPECT_TRUE(veil || !control.rect.Overlaps(toast)) << control.path << " lies under the toast\n"
@@ -136,6 +146,7 @@ TEST_P(WhileAToastShows, EveryControlTakesItsTapAndTheToastItsOwn) {
 }
 
 const auto kPlaces = testing::Values(
+    ToastCase{"Title", &WhileAToastShows::ReachTheTitle, &WhileAToastShows::ReachTheNextLevel, "MAIN", ""},
     ToastCase{"SettingsSharing", &WhileAToastShows::ReachSettings, &WhileAToastShows::ShareTheGame,
               "SETTINGS", ""},
     ToastCase{"SettingsAfterTheTitle", &WhileAToastShows::ReachSettings,

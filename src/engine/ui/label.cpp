@@ -50,13 +50,12 @@ std::optional<float> Label::PreferredSize(Axis axis) const {
     return std::ceil(layout.bounds.Size()[axis]);
 }
 
-float Label::HeightAt(float width, float size) const {
+TextLayout Label::LayoutAt(float width, float size) const {
     TextStyle resolved = style;
     if (!resolved.font) resolved.font = Font::Default();
     resolved.size = size;
     resolved.minSize = 0;
-    return std::ceil(LayOutText(utf8::Decode(text), resolved, {style.wrap ? width : kUnbounded, kUnbounded})
-                         .bounds.Height());
+    return LayOutText(utf8::Decode(text), resolved, {style.wrap ? width : kUnbounded, kUnbounded});
 }
 
 void Label::Paint(const Painter& painter) const {

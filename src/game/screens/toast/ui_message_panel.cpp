@@ -78,7 +78,9 @@ public:
                 const float width = right - left;
                 if (width < kNarrowest || left < room.min.x || right > room.max.x) continue;
                 for (const bool shrunk : {false, true}) {
-                    const float height = heights(width, shrunk);
+                    const std::optional<float> measured = heights(width, shrunk);
+                    if (!measured) continue;
+                    const float height = *measured;
                     const auto consider = [&](float bottom) {
                         const Rect place{{left, bottom}, {right, bottom + height}};
                         const float cost = Cost(place, wished, shrunk);
@@ -141,11 +143,19 @@ Routine UIMessagePanel::KeepClear() {
     }
 }
 
-float UIMessagePanel::Height(float width, bool shrunk) const {
+TextLayout UIMessagePanel::TextAt(float width, bool shrunk) const {
     const float textWidth = width - kPadding.left - kPadding.right - kIconSize - kGap;
-    const float type = shrunk ? text->Style().minSize : text->Style().size;
+    return text->LayoutAt(textWidth, shrunk ? text->Style().minSize : text->Style().size);
+}
+
+std::optional<float> UIMessagePanel::Height(float width, bool shrunk) const {
+    if (TextAt(width, shrunk).overflows) return std::nullopt;
+    return AnyHeight(width, shrunk);
+}
+
+float UIMessagePanel::AnyHeight(float width, bool shrunk) const {
     const float around = shrunk ? kPadding.Total().y : 2 * kMargin;
-    return std::max(kTouchSize, text->HeightAt(textWidth, type) + around + 1);
+    return std::max(kTouchSize, std::ceil(TextAt(width, shrunk).bounds.Height()) + around + 1);
 }
 
 // Away from the edges as far as controls keep from them.
@@ -156,7 +166,7 @@ Rect UIMessagePanel::Room() const {
 
 Rect UIMessagePanel::RestingPlace() const {
     const Rect room = Rect{{}, panel->Parent()->Transform().Size()}.Inset(Insets::All(kMargin));
-    return {room.min, {room.max.x, room.min.y + Height(room.Width(), false)}};
+    return {room.min, {room.max.x, room.min.y + AnyHeight(room.Width(), false)}};
 }
 
 void UIMessagePanel::MoveOffControls() {
@@ -174,15 +184,15 @@ void UIMessagePanel::MoveOffControls() {
     std::ranges::copy(toRoom(KeptInSightAreas(Object())), std::back_inserter(withSights));
 
     const Rect resting = RestingPlace();
-    std::map<float, float> measured[2];
+    std::map<float, std::optional<float>> measured[2];
     const PanelHeights heights = [&](float width, bool shrunk) {
-        auto [at, fresh] = measured[shrunk].try_emplace(std::round(width));
+        auto [at, fresh] = measured[static_cast<int>(shrunk)].try_emplace(width);
         if (fresh) at->second = Height(width, shrunk);
         return at->second;
     };
     const Places strict(Room(), withSights, heights);
     const Places lenient(Room(), controls, heights);
-    const bool textFits = place.Height() >= Height(place.Width(), true);
+    const bool textFits = place.Height() >= AnyHeight(place.Width(), true);
 
     if (strict.IsFree(resting)) return MoveTo(resting);
     if (textFits && strict.IsFree(place)) return;
@@ -191,7 +201,7 @@ void UIMessagePanel::MoveOffControls() {
     if (const std::optional<Rect> free = lenient.Nearest(resting)) return MoveTo(*free);
     // Nothing is free: a compact panel over the title of the header.
     const Rect room = Room();
-    const float height = Height(room.Width(), true);
+    const float height = AnyHeight(room.Width(), true);
     MoveTo({{room.min.x, room.max.y - height}, room.max});
 }
 

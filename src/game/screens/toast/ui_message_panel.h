@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/motion/animator.h"
@@ -12,8 +13,9 @@
 
 namespace quendale {
 
-// How tall the panel is at a width, with its text at full or at the smallest type.
-using PanelHeights = std::function<float(float width, bool shrunk)>;
+// How tall the panel is at a width, with its text at full or at the smallest type; none where a word would
+// not fit on a line.
+using PanelHeights = std::function<std::optional<float>(float width, bool shrunk)>;
 
 // The toast. It stays until the player taps it, and every other tap reaches what lies under it. It rests
 // at the bottom and keeps off the controls of whatever shows under it, and off what is kept in sight: when
@@ -38,7 +40,10 @@ private:
     void SetShowing(bool on);
     Routine KeepClear();
     void MoveOffControls();
-    float Height(float width, bool shrunk) const;
+    TextLayout TextAt(float width, bool shrunk) const;
+    std::optional<float> Height(float width, bool shrunk) const;
+    // Even with a word broken.
+    float AnyHeight(float width, bool shrunk) const;
     // In the canvas units of the panel's parent, from its lower-left corner.
     Rect Room() const;
     Rect RestingPlace() const;

@@ -133,6 +133,10 @@ TEST_P(WhileAToastShows, EveryControlTakesItsTapAndTheToastItsOwn) {
         EXPECT_TRUE(veil || !control.rect.Overlaps(toast)) << control.path << " lies under the toast\n"
                                                            << Listing();
     }
+    // The board takes drags, and the words are what the player looks for.
+    for (const ViewNode& cell : FindAll("characterGrid/*")) {
+        EXPECT_FALSE(cell.rect.Overlaps(toast)) << "The toast lies over the board";
+    }
     for (const ViewNode& word : FindAll("wordList/*")) {
         EXPECT_FALSE(word.text && word.rect.Overlaps(toast)) << "The toast hides " << *word.text;
     }

@@ -39,9 +39,13 @@ std::vector<Rect> ReachableControls(const SceneObject& passed);
 
 // Marks what something in front should leave in sight where it can, such as the words a player looks for.
 class KeptInSight : public Component {};
-// The rectangles, in display pixels and within their clips, of the marked objects that show outside
+// Marks what takes touches that no control stands for, such as a board that the player drags over, so that
+// something in front keeps clear of it as of a control.
+class KeptClear : public Component {};
+// The rectangles, in display pixels and within their clips, of the objects so marked that show outside
 // `passed`.
 std::vector<Rect> KeptInSightAreas(const SceneObject& passed);
+std::vector<Rect> KeptClearAreas(const SceneObject& passed);
 
 // Keeps the list of the latest frame, and rebuilds it only when the picture may have changed.
 class FrameRecorder {

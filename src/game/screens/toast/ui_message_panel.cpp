@@ -180,6 +180,7 @@ void UIMessagePanel::MoveOffControls() {
         return inRoom;
     };
     std::vector<Rect> controls = toRoom(ReachableControls(Object()));
+    std::ranges::copy(toRoom(KeptClearAreas(Object())), std::back_inserter(controls));
     std::vector<Rect> withSights = controls;
     std::ranges::copy(toRoom(KeptInSightAreas(Object())), std::back_inserter(withSights));
 

@@ -50,6 +50,14 @@ std::optional<float> Label::PreferredSize(Axis axis) const {
     return std::ceil(layout.bounds.Size()[axis]);
 }
 
+TextLayout Label::LayoutAt(float width, float size) const {
+    TextStyle resolved = style;
+    if (!resolved.font) resolved.font = Font::Default();
+    resolved.size = size;
+    resolved.minSize = 0;
+    return LayOutText(utf8::Decode(text), resolved, {style.wrap ? width : kUnbounded, kUnbounded});
+}
+
 void Label::Paint(const Painter& painter) const {
     if (text.empty() || Tint().a == 0) return;
     const Font font = style.font ? style.font : Font::Default();

@@ -31,6 +31,8 @@ public:
 
     // The room that the text takes at its full size: on one line, or wrapped to the current width.
     std::optional<float> PreferredSize(Axis axis) const override;
+    // The text at type of `size` and no smaller, wrapped to `width` if it wraps, however tall.
+    TextLayout LayoutAt(float width, float size) const;
     bool CanShrink() const override { return true; }
 
     void Paint(const Painter& painter) const override;

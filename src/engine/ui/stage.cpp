@@ -121,6 +121,29 @@ std::vector<Rect> ReachableControls(const SceneObject& passed) {
     return reachable;
 }
 
+namespace {
+
+template <class Marker>
+std::vector<Rect> AreasMarked(const SceneObject& passed) {
+    std::vector<Rect> areas;
+    WalkStage([&](SceneObject& object, const StageState& state) {
+        if (!EnabledOn<Marker>(object) || object.IsWithin(passed)) return;
+        const Rect bounds = state.clip.Intersection(state.transform.Bounds(object.Transform().LocalRect()));
+        if (!bounds.Empty()) areas.push_back(bounds);
+    });
+    return areas;
+}
+
+}  // namespace
+
+std::vector<Rect> KeptInSightAreas(const SceneObject& passed) {
+    return AreasMarked<KeptInSight>(passed);
+}
+
+std::vector<Rect> KeptClearAreas(const SceneObject& passed) {
+    return AreasMarked<KeptClear>(passed);
+}
+
 bool FrameRecorder::Record() {
     const std::uint64_t version = World::Current().PictureVersion();
     if (std::exchange(recordedVersion, version) == version) return false;

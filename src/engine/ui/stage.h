@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
 
 // The scene as the player meets it: what can be seen on the canvases, and what lies under the pointer.
@@ -35,6 +36,16 @@ bool Answers(const PointerTarget& target);
 // would reach and work if `passed` and all within it let the pointer through. For something in front that
 // means to keep clear of them.
 std::vector<Rect> ReachableControls(const SceneObject& passed);
+
+// Marks what something in front should leave in sight where it can, such as the words a player looks for.
+class KeptInSight : public Component {};
+// Marks what takes touches that no control stands for, such as a board that the player drags over, so that
+// something in front keeps clear of it as of a control.
+class KeptClear : public Component {};
+// The rectangles, in display pixels and within their clips, of the objects so marked that show outside
+// `passed`.
+std::vector<Rect> KeptInSightAreas(const SceneObject& passed);
+std::vector<Rect> KeptClearAreas(const SceneObject& passed);
 
 // Keeps the list of the latest frame, and rebuilds it only when the picture may have changed.
 class FrameRecorder {

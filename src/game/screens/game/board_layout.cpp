@@ -5,6 +5,7 @@
 
 #include "engine/motion/tween.h"
 #include "engine/scene/world.h"
+#include "engine/ui/stage.h"
 #include "game/config/macros.h"
 #include "game/play/character_grid.h"
 #include "game/screens/style/content.h"
@@ -142,7 +143,9 @@ Animator& AddShake(SceneObject& card) {
 
 void BuildBoard(SceneObject& holder, SceneObject& heading) {
     SceneObject& card = Box(holder, "boardContainerAnimator", {.surface = kCardSurface});
-    auto& grid = card.AddChild("characterGrid", place::Fill(Insets::All(kCardPadding))).Add<CharacterGrid>();
+    SceneObject& board = card.AddChild("characterGrid", place::Fill(Insets::All(kCardPadding)));
+    board.Add<KeptClear>();
+    auto& grid = board.Add<CharacterGrid>();
     grid.maxCellSize = kCell;
     grid.grid = BuildGridLines(grid.Object());
     grid.letterTemplate = {"CharacterGridItem", BuildCell};

@@ -1,3 +1,4 @@
+#include "engine/ui/stage.h"
 #include "game/play/word_list.h"
 #include "game/play/word_list_layout_group.h"
 #include "game/screens/game/board_layout.h"
@@ -56,6 +57,7 @@ void BuildWordList(SceneObject& holder) {
     AddLip(holder, {.surface = kCardSurface});
     AddFill(holder, {.surface = kCardSurface});
     auto& list = holder.Add<WordList>();
+    holder.Add<KeptInSight>();
     list.wordListItemTemplate = {"WordListItem", BuildWord};
     list.wordsContainer = Box(holder, "wordsContainer", {.place = place::Fill(kCardPadding)});
     list.wordListContainer = Box(*list.wordsContainer, "wordListContainer");

@@ -13,17 +13,20 @@ UIMessagePanel& BuildToast(SceneObject& scene) {
 
     SceneObject& safeArea = Box(root, "safeArea");
     safeArea.Add<SafeAreaFitter>();
+    // The panel finds its own place and size.
     SceneObject& panel = Row(safeArea, "panel",
-                             {.place = place::Bottom(0, Insets::All(kMargin)),
+                             {.place = place::At(place::kBottomLeft, {}),
                               .surface = {Role::Text},
                               .gap = kGap,
-                              .padding = {kMargin, kMargin, kWideGap, kMargin}});
-    panel.Add<ContentSizeFitter>(Axis::Vertical);
+                              .padding = UIMessagePanel::kPadding});
     toast.panel = panel;
     toast.backgroundButton = Box(panel, "backgroundButton", {.place = place::Fill()}).Add<Button>();
     toast.text =
         Text(panel, "text", {.grow = 1, .paint = Role::Background, .align = Align::Start, .wrap = true});
-    IconPicture(panel, Icon::Close, 56, Role::Background);
+    TextStyle style = toast.text->Style();
+    style.minSize = kSmallType;
+    toast.text->SetStyle(style);
+    IconPicture(panel, Icon::Close, UIMessagePanel::kIconSize, Role::Background);
 
     toast.animator = AddHiddenAnimator(
         panel, {.entry = {Change(panel, Property::Alpha, 0, 1, {.duration = 0.2f}),

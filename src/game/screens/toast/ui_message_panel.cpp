@@ -1,6 +1,9 @@
 #include "game/screens/toast/ui_message_panel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -17,47 +20,87 @@ namespace {
 constexpr float kFadeAllowance = 1;
 // What lies under the toast may change at any time: a prize overlay comes, a list scrolls.
 constexpr double kLookInterval = 0.25;
-constexpr float kGlideSeconds = 0.25f;
+// Between the panel and whatever it keeps off.
+constexpr float kClearance = kGap;
+// A few words still go on a line.
+constexpr float kNarrowest = 360;
 
-struct Span {
-    float from;
-    float to;
-};
+// Away from the wished height, and the lower the better: a taller panel hides more, and shrunk type costs
+// about as much as the move of a row. Of two otherwise alike the wider is calmer to read.
+float Cost(const Rect& place, const Rect& wished, bool shrunk) {
+    constexpr float kNarrowing = 0.1f;
+    return std::abs(place.Centre().y - wished.Centre().y) + place.Height() + (shrunk ? kTouchSize : 0) +
+           (kNarrowing * (wished.Width() - place.Width()));
+}
 
-// Where a band of some height may lie along a room without coming near an obstacle. An obstacle that no
-// place could avoid, such as a veil over the whole screen, does not count.
-class Lane {
+Rect Grown(const Rect& rect, float by) {
+    return rect.Inset(Insets::All(-by));
+}
+
+// The places that a panel may take in a room, and how tall its text makes it at a width.
+class Places {
 public:
-    Lane(Span room, float height, const std::vector<Span>& obstacles) : room(room), height(height) {
-        for (const Span& obstacle : obstacles) {
-            if (obstacle.from > room.from || obstacle.to < room.to) avoidable.push_back(obstacle);
+    Places(Rect room, const std::vector<Rect>& obstacles, const PanelHeights& heights)
+        : room(room), heights(heights) {
+        for (const Rect& obstacle : obstacles) {
+            // Such as a veil over the whole screen, which no place could avoid.
+            const bool everywhere = obstacle.min.x <= room.min.x && obstacle.max.x >= room.max.x &&
+                                    obstacle.min.y <= room.min.y && obstacle.max.y >= room.max.y;
+            if (!everywhere) avoided.push_back(Grown(obstacle, kClearance));
         }
     }
 
-    bool IsFree(float bottom) const {
-        return bottom >= room.from && bottom + height <= room.to &&
-               std::ranges::all_of(avoidable, [&](const Span& obstacle) {
-                   return bottom + height <= obstacle.from || bottom >= obstacle.to;
-               });
+    bool IsFree(const Rect& place) const {
+        const bool inside = place.min.x >= room.min.x - 0.5f && place.max.x <= room.max.x + 0.5f &&
+                            place.min.y >= room.min.y - 0.5f && place.max.y <= room.max.y + 0.5f;
+        return inside &&
+               std::ranges::none_of(avoided, [&](const Rect& area) { return area.Overlaps(place); });
     }
 
-    std::optional<float> LowestFree() const {
-        std::vector<float> candidates{room.from};
-        for (const Span& obstacle : avoidable) {
-            candidates.push_back(obstacle.to);
-            candidates.push_back(obstacle.from - height);
+    // Between the edges of the room and of what it avoids, the widest span at each stretch and every height
+    // that leans on an edge; of the free ones the cheapest.
+    std::optional<Rect> Nearest(const Rect& wished) const {
+        std::vector<float> lefts{room.min.x};
+        std::vector<float> rights{room.max.x};
+        std::vector<float> bottoms{room.min.y};
+        std::vector<float> tops{room.max.y};
+        for (const Rect& area : avoided) {
+            lefts.push_back(area.max.x);
+            rights.push_back(area.min.x);
+            bottoms.push_back(area.max.y);
+            tops.push_back(area.min.y);
         }
-        std::optional<float> lowest;
-        for (const float bottom : candidates) {
-            if (IsFree(bottom) && (!lowest || bottom < *lowest)) lowest = bottom;
+
+        std::optional<Rect> best;
+        float bestCost = 0;
+        for (const float left : lefts) {
+            for (const float right : rights) {
+                const float width = right - left;
+                if (width < kNarrowest || left < room.min.x || right > room.max.x) continue;
+                for (const bool shrunk : {false, true}) {
+                    const std::optional<float> measured = heights(width, shrunk);
+                    if (!measured) continue;
+                    const float height = *measured;
+                    const auto consider = [&](float bottom) {
+                        const Rect place{{left, bottom}, {right, bottom + height}};
+                        const float cost = Cost(place, wished, shrunk);
+                        if ((!best || cost < bestCost) && IsFree(place)) {
+                            best = place;
+                            bestCost = cost;
+                        }
+                    };
+                    for (const float bottom : bottoms) consider(bottom);
+                    for (const float top : tops) consider(top - height);
+                }
+            }
         }
-        return lowest;
+        return best;
     }
 
 private:
-    Span room;
-    float height;
-    std::vector<Span> avoidable;
+    Rect room;
+    const PanelHeights& heights;
+    std::vector<Rect> avoided;
 };
 
 }  // namespace
@@ -66,7 +109,7 @@ void UIMessagePanel::ShowText(const std::string& message) {
     Object().SetActive(true);
     text->SetText(message);
     if (!isShowing) {
-        SetBottom(restingBottom, false);
+        MoveTo(RestingPlace());
         keepingClear.Stop();
         keepingClear = StartRoutine(KeepClear());
     }
@@ -81,7 +124,6 @@ void UIMessagePanel::Hide() {
 
 void UIMessagePanel::OnCreate() {
     backgroundButton->OnClicked.Subscribe(*this, [] { ScreenManager::Instance().HideMessage(); });
-    restingBottom = panel->Transform().AnchoredPosition().y;
     SetShowing(false);
     Object().SetActive(false);
 }
@@ -92,40 +134,82 @@ void UIMessagePanel::SetShowing(bool on) {
     backgroundButton->Object().SetActive(on);
 }
 
-// The first look waits for the layout, which gives the panel the height of its text.
+// The first look waits for the layout of what shows under the toast.
 Routine UIMessagePanel::KeepClear() {
     co_await EndOfFrame();
-    for (bool glide = false; isShowing; glide = true) {
-        MoveOffControls(glide);
+    while (isShowing) {
+        MoveOffControls();
         co_await Seconds(kLookInterval);
     }
 }
 
-void UIMessagePanel::MoveOffControls(bool glide) {
-    // In the canvas units of the panel's parent, upwards from its lower edge.
-    const Rect room = panel->Parent()->Transform().WorldRect();
-    const float scale = Canvas::ScaleFactor();
-    const Span across{(room.min.x / scale) + kMargin, (room.max.x / scale) - kMargin};
-    std::vector<Span> obstacles;
-    for (const Rect& control : ReachableControls(Object())) {
-        if (control.max.x / scale <= across.from || control.min.x / scale >= across.to) continue;
-        obstacles.push_back(
-            {(control.min.y - room.min.y) / scale - kGap, (control.max.y - room.min.y) / scale + kGap});
-    }
-
-    const Lane lane({restingBottom, room.Height() / scale - kMargin}, panel->Transform().Size().y, obstacles);
-    if (lane.IsFree(bottom)) return;
-    if (const std::optional<float> free = lane.LowestFree()) SetBottom(*free, glide);
+TextLayout UIMessagePanel::TextAt(float width, bool shrunk) const {
+    const float textWidth = width - kPadding.left - kPadding.right - kIconSize - kGap;
+    return text->LayoutAt(textWidth, shrunk ? text->Style().minSize : text->Style().size);
 }
 
-void UIMessagePanel::SetBottom(float to, bool glide) {
-    bottom = to;
-    gliding.Stop();
-    if (glide) {
-        gliding = Tween(*panel, Property::PositionY, to, {.duration = kGlideSeconds});
-    } else {
-        panel->Transform().SetAnchoredPosition({panel->Transform().AnchoredPosition().x, to});
-    }
+std::optional<float> UIMessagePanel::Height(float width, bool shrunk) const {
+    if (TextAt(width, shrunk).overflows) return std::nullopt;
+    return AnyHeight(width, shrunk);
+}
+
+float UIMessagePanel::AnyHeight(float width, bool shrunk) const {
+    const float around = shrunk ? kPadding.Total().y : 2 * kMargin;
+    return std::max(kTouchSize, std::ceil(TextAt(width, shrunk).bounds.Height()) + around + 1);
+}
+
+// Away from the edges as far as controls keep from them.
+Rect UIMessagePanel::Room() const {
+    const Vec2 size = panel->Parent()->Transform().Size();
+    return Rect{{}, size}.Inset(Insets::All(kGap));
+}
+
+Rect UIMessagePanel::RestingPlace() const {
+    const Rect room = Rect{{}, panel->Parent()->Transform().Size()}.Inset(Insets::All(kMargin));
+    return {room.min, {room.max.x, room.min.y + AnyHeight(room.Width(), false)}};
+}
+
+void UIMessagePanel::MoveOffControls() {
+    // In the canvas units of the panel's parent, upwards from its lower-left corner.
+    const Rect parent = panel->Parent()->Transform().WorldRect();
+    const float scale = Canvas::ScaleFactor();
+    const auto toRoom = [&](const std::vector<Rect>& areas) {
+        std::vector<Rect> inRoom;
+        for (const Rect& area : areas)
+            inRoom.push_back({(area.min - parent.min) / scale, (area.max - parent.min) / scale});
+        return inRoom;
+    };
+    std::vector<Rect> controls = toRoom(ReachableControls(Object()));
+    std::ranges::copy(toRoom(KeptClearAreas(Object())), std::back_inserter(controls));
+    std::vector<Rect> withSights = controls;
+    std::ranges::copy(toRoom(KeptInSightAreas(Object())), std::back_inserter(withSights));
+
+    const Rect resting = RestingPlace();
+    std::map<float, std::optional<float>> measured[2];
+    const PanelHeights heights = [&](float width, bool shrunk) {
+        auto [at, fresh] = measured[static_cast<int>(shrunk)].try_emplace(width);
+        if (fresh) at->second = Height(width, shrunk);
+        return at->second;
+    };
+    const Places strict(Room(), withSights, heights);
+    const Places lenient(Room(), controls, heights);
+    const bool textFits = place.Height() >= AnyHeight(place.Width(), true);
+
+    if (strict.IsFree(resting)) return MoveTo(resting);
+    if (textFits && strict.IsFree(place)) return;
+    if (const std::optional<Rect> free = strict.Nearest(resting)) return MoveTo(*free);
+    if (textFits && lenient.IsFree(place)) return;
+    if (const std::optional<Rect> free = lenient.Nearest(resting)) return MoveTo(*free);
+    // Nothing is free: a compact panel over the title of the header.
+    const Rect room = Room();
+    const float height = AnyHeight(room.Width(), true);
+    MoveTo({{room.min.x, room.max.y - height}, room.max});
+}
+
+void UIMessagePanel::MoveTo(const Rect& to) {
+    place = to;
+    panel->Transform().SetPlacement(
+        {.anchorMin = {}, .anchorMax = {}, .pivot = {}, .position = to.min, .sizeDelta = to.Size()});
 }
 
 }  // namespace quendale

@@ -176,14 +176,32 @@ TEST_F(Content, EveryWordCanStandOnABoardAndOnlyOnce) {
     }
 }
 
-// Else the shorter word could be found in the cells of the longer one: forwards, or read backwards. The grid
-// shows neither blanks nor hyphens, so the words are compared without them.
+// A word of a category in one language, in the letters the grid shows.
+struct Entry {
+    const CSVRow* row;
+    std::string word;
+    std::u32string letters;
+};
+
+// Else the shorter word could be found in the cells of the longer one: forwards, or read backwards.
+void ExpectNoWordInsideAnother(const std::vector<Entry>& entries, std::string_view language) {
+    for (const Entry& inner : entries) {
+        const std::u32string backwards(inner.letters.rbegin(), inner.letters.rend());
+        for (const Entry& outer : entries) {
+            // The same letters twice are told apart above.
+            if (outer.letters == inner.letters) continue;
+            const bool forwards = outer.letters.find(inner.letters) != std::u32string::npos;
+            if (forwards || outer.letters.find(backwards) != std::u32string::npos) {
+                ADD_FAILURE() << Place("words.csv", *inner.row, language) << inner.word
+                              << (forwards ? "" : " read backwards") << " lies inside " << outer.word
+                              << " of line " << outer.row->line;
+            }
+        }
+    }
+}
+
+// The grid shows neither blanks nor hyphens, so the words are compared without them.
 TEST_F(Content, NoWordLiesInsideAnotherOfItsCategory) {
-    struct Entry {
-        const CSVRow* row;
-        std::string word;
-        std::u32string letters;
-    };
     const std::vector<CSVRow> rows = CSVReader::Read(data.wordsCSVFile->text);
     for (const Language& language : *Macros::languages) {
         std::map<std::string, std::vector<Entry>> categories;
@@ -193,21 +211,7 @@ TEST_F(Content, NoWordLiesInsideAnotherOfItsCategory) {
             categories[row.cells[1].Text()].push_back(
                 {&row, cell->Text(), utf8::Decode(Board::GridForm(cell->Text()))});
         }
-        for (const auto& [category, entries] : categories) {
-            for (const Entry& inner : entries) {
-                const std::u32string backwards(inner.letters.rbegin(), inner.letters.rend());
-                for (const Entry& outer : entries) {
-                    // The same letters twice are told apart above.
-                    if (outer.letters == inner.letters) continue;
-                    const bool forwards = outer.letters.find(inner.letters) != std::u32string::npos;
-                    if (forwards || outer.letters.find(backwards) != std::u32string::npos) {
-                        ADD_FAILURE() << Place("words.csv", *inner.row, language.code) << inner.word
-                                      << (forwards ? "" : " read backwards") << " lies inside " << outer.word
-                                      << " of line " << outer.row->line;
-                    }
-                }
-            }
-        }
+        for (const auto& [category, entries] : categories) ExpectNoWordInsideAnother(entries, language.code);
     }
 }
 

@@ -87,7 +87,6 @@ protected:
     struct Control {
         std::string path;
         Rect rect;
-        friend bool operator==(const Control&, const Control&) = default;
     };
 
     // Those that a tap would work, and where they are.

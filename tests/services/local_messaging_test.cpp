@@ -61,7 +61,7 @@ TEST_F(LocalMessagingTest, OnlyAShortRegularFileIsReadAndTheRestIsSetAsideUnread
     fs::create_symlink(stateFolder / "elsewhere.json", inbox / "link.json");
     ASSERT_EQ(mkfifo((inbox / "fifo.json").c_str(), 0600), 0);
     WriteFileAtomically(inbox / "long.json",
-                        gift.substr(0, gift.size() - 1) + std::string(64 * 1024, ' ') + "}");
+                        gift.substr(0, gift.size() - 1) + std::string(std::size_t{64} * 1024, ' ') + "}");
     DropPushMessage(dataFolder.Path(), R"({"from": "friend"})");
     Wait(2);
 

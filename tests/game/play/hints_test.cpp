@@ -5,7 +5,6 @@
 namespace quendale {
 namespace {
 
-using testing::IsEmpty;
 using testing::SizeIs;
 
 class Hint : public PlayTest {

@@ -234,7 +234,7 @@ TEST_P(ShippedBoards, FillTheFreeCellsWithTheLettersOfTheLanguageAsOftenAsItUses
             std::map<char32_t, int> onThisBoard;
             for (const char32_t letter : letters) ++onThisBoard[letter];
             for (const auto& [letter, count] : onThisBoard) {
-                const std::string shown = description.ID + ": " + utf8::Encode({letter});
+                const std::string shown = description.ID + ": " + utf8::Encode(std::u32string(1, letter));
                 EXPECT_TRUE(weights.contains(letter)) << shown;
                 EXPECT_LE(count * 3, std::ssize(letters)) << shown;
                 counts[letter] += count;
@@ -247,7 +247,7 @@ TEST_P(ShippedBoards, FillTheFreeCellsWithTheLettersOfTheLanguageAsOftenAsItUses
     for (const auto& [letter, weight] : weights) {
         const double expected = static_cast<double>(freeCells) * weight / std::ssize(alphabet);
         EXPECT_NEAR(counts[letter], expected, 4 * std::sqrt(expected) + 1)
-            << utf8::Encode({letter}) << " among " << freeCells << " free cells";
+            << utf8::Encode(std::u32string(1, letter)) << " among " << freeCells << " free cells";
     }
 }
 

@@ -55,7 +55,7 @@ public:
 
     // Of all that happened up to now.
     const std::set<std::string>& Names() {
-        alignas(inotify_event) std::array<char, 64 * 1024> events{};
+        alignas(inotify_event) std::array<char, std::size_t{64} * 1024> events{};
         for (ssize_t size; descriptor >= 0 && (size = read(descriptor, events.data(), events.size())) > 0;) {
             for (ssize_t at = 0; at < size;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);

@@ -60,44 +60,51 @@ public:
     // Between the edges of the room and of what it avoids, the widest span at each stretch and every height
     // that leans on an edge; of the free ones the cheapest.
     std::optional<Rect> Nearest(const Rect& wished) const {
-        std::vector<float> lefts{room.min.x};
-        std::vector<float> rights{room.max.x};
-        std::vector<float> bottoms{room.min.y};
-        std::vector<float> tops{room.max.y};
+        Edges edges{
+            .lefts = {room.min.x}, .rights = {room.max.x}, .bottoms = {room.min.y}, .tops = {room.max.y}};
         for (const Rect& area : avoided) {
-            lefts.push_back(area.max.x);
-            rights.push_back(area.min.x);
-            bottoms.push_back(area.max.y);
-            tops.push_back(area.min.y);
+            edges.lefts.push_back(area.max.x);
+            edges.rights.push_back(area.min.x);
+            edges.bottoms.push_back(area.max.y);
+            edges.tops.push_back(area.min.y);
         }
 
-        std::optional<Rect> best;
-        float bestCost = 0;
-        for (const float left : lefts) {
-            for (const float right : rights) {
-                const float width = right - left;
-                if (width < kNarrowest || left < room.min.x || right > room.max.x) continue;
-                for (const bool shrunk : {false, true}) {
-                    const std::optional<float> measured = heights(width, shrunk);
-                    if (!measured) continue;
-                    const float height = *measured;
-                    const auto consider = [&](float bottom) {
-                        const Rect place{{left, bottom}, {right, bottom + height}};
-                        const float cost = Cost(place, wished, shrunk);
-                        if ((!best || cost < bestCost) && IsFree(place)) {
-                            best = place;
-                            bestCost = cost;
-                        }
-                    };
-                    for (const float bottom : bottoms) consider(bottom);
-                    for (const float top : tops) consider(top - height);
-                }
+        std::optional<Choice> best;
+        for (const float left : edges.lefts) {
+            for (const float right : edges.rights) {
+                if (right - left < kNarrowest || left < room.min.x || right > room.max.x) continue;
+                for (const bool shrunk : {false, true})
+                    ConsiderSpan(left, right, shrunk, wished, edges, best);
             }
         }
-        return best;
+        return best ? std::optional(best->place) : std::nullopt;
     }
 
 private:
+    struct Edges {
+        std::vector<float> lefts, rights, bottoms, tops;
+    };
+    struct Choice {
+        Rect place;
+        float cost = 0;
+    };
+
+    // The places of one span and type size whose bottom or top leans on an edge, kept in `best` where free
+    // and cheaper.
+    void ConsiderSpan(float left, float right, bool shrunk, const Rect& wished, const Edges& edges,
+                      std::optional<Choice>& best) const {
+        const std::optional<float> measured = heights(right - left, shrunk);
+        if (!measured) return;
+        const float height = *measured;
+        const auto consider = [&](float bottom) {
+            const Rect place{{left, bottom}, {right, bottom + height}};
+            const float cost = Cost(place, wished, shrunk);
+            if ((!best || cost < best->cost) && IsFree(place)) best = Choice{place, cost};
+        };
+        for (const float bottom : edges.bottoms) consider(bottom);
+        for (const float top : edges.tops) consider(top - height);
+    }
+
     Rect room;
     const PanelHeights& heights;
     std::vector<Rect> avoided;
@@ -175,6 +182,7 @@ void UIMessagePanel::MoveOffControls() {
     const float scale = Canvas::ScaleFactor();
     const auto toRoom = [&](const std::vector<Rect>& areas) {
         std::vector<Rect> inRoom;
+        inRoom.reserve(areas.size());
         for (const Rect& area : areas)
             inRoom.push_back({(area.min - parent.min) / scale, (area.max - parent.min) / scale});
         return inRoom;

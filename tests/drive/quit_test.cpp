@@ -35,6 +35,7 @@ public:
         for (std::string& argument : this->arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
         std::vector<char*> envp;
+        envp.reserve(environment.size() + 1);
         for (std::string& variable : environment) envp.push_back(variable.data());
         envp.push_back(nullptr);
         const int error = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);

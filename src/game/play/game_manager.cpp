@@ -1,7 +1,6 @@
 #include "game/play/game_manager.h"
 
 #include <algorithm>
-#include <tuple>
 #include <utility>
 
 #include "game/config/analytics_manager.h"
@@ -26,7 +25,6 @@ using FirebaseMacros::GAME_STATUS;
 constexpr double kOpeningTime = 0.5;
 // The player's moment to look at the board before the clock runs.
 constexpr double kGraceTime = 1;
-constexpr double kAppRaterDelay = 1;
 
 bool Asks(const std::function<bool()>& rule) {
     return rule && rule();
@@ -86,9 +84,7 @@ void GameManager::Enter(Stage next) {
         case Stage::Over:
             clock.Pause();
             // Whether the win waited for the rating prompt, or its game was replaced or left first.
-            if (left == Stage::Won)
-                OnGameFinish->Raise(
-                    {.time = GetPlayedTime(), .boardID = currentQDBoard->ID, .success = true});
+            if (left == Stage::Won) AnnounceWin();
             return;
     }
 }
@@ -258,41 +254,6 @@ void GameManager::RefreshFoundWords() {
 void GameManager::Hint(std::string_view type) {
     if (!IsGameInProgress() || stage == Stage::Generating) return;
     Hints(*this, *currentBoard, currentGameRecord).Use(type);
-}
-
-// The end of a won game. It is announced through `OnGameFinish` when the stage goes from `Won` to `Over`: at
-// once, or when the rating prompt closes, or when the game is replaced or left before that.
-void GameManager::GameFinished() {
-    SoundManager::Instance().Play(SOUND_ID::LEVEL_COMPLETED);
-    Enter(Stage::Won);
-    LogStatus(GAME_STATUS::WON, GetPlayedTime());
-    GameAnalytics().LogGameWon(mode, Difficulty(), GetPlayedTime());
-    if (rules.checkForPushPermissions) rules.checkForPushPermissions();
-
-    if (!rules.showAppRater || !Asks(rules.shouldShowAppRater)) return Enter(Stage::Over);
-    Schedule(kAppRaterDelay, [this] { ShowRatingPrompt(); });
-}
-
-void GameManager::ShowRatingPrompt() {
-    console::Info("Going to Show AppRater");
-    covers.ratingPrompt = true;
-    rules.showAppRater([self = Ref(*this)] {
-        console::Info("AppRater SHOWNED");
-        if (!self) return;
-        self->covers.ratingPrompt = false;
-        if (self->stage == Stage::Won) self->Enter(Stage::Over);
-        self->FollowCover();
-    });
-}
-
-void GameManager::GameTimesUp() {
-    SoundManager::Instance().Play(SOUND_ID::LEVEL_FAILED);
-    Enter(Stage::Over);
-    // Read first, because a listener may start the next game.
-    const auto [lostMode, difficulty, played] = std::tuple(mode, Difficulty(), GetPlayedTime());
-    OnGameFinish->Raise({.time = clock.Limit(), .boardID = currentQDBoard->ID, .success = false});
-    GameAnalytics().LogGameStatus(lostMode, GAME_STATUS::LOST, difficulty, -1);
-    GameAnalytics().LogGameLost(lostMode, difficulty, played);
 }
 
 int GameManager::GetTotalWords() const {

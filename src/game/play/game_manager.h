@@ -188,8 +188,10 @@ private:
     bool IsBoardCovered() const;
     void FollowCover();
 
+    // The end of a game, in game_end.cpp.
     void GameFinished();
     void ShowRatingPrompt();
+    void AnnounceWin();
     void GameTimesUp();
 
     void LogStatus(FirebaseMacros::GAME_STATUS status, double time = -1) const;

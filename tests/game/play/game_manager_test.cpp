@@ -73,7 +73,10 @@ TEST_F(GameFlow, AWordDraggedBeforeTheClockRunsCountsAndTheClockKeepsItsGrace) {
 TEST_F(GameFlow, OnlyWhoeverStartedTheLastGameHearsItsEnd) {
     GameWatcher other;
     const auto startOther = [&] {
-        other.Start(Describe({}), GAME_MODE::DAILY, [](const GameEventArgs&) { ADD_FAILURE(); });
+        other.Start(Describe({}), GAME_MODE::DAILY, [](const GameEventArgs&) {
+            ADD_FAILURE();
+            return WhatFollows{};
+        });
     };
     // Replaced while it runs, while it is generated, and by a double tap.
     startOther();
@@ -103,14 +106,15 @@ TEST_F(GameFlow, LeavesTheOldBoardWhenNoNewOneCanBeMade) {
 }
 
 TEST_F(GameFlow, WhatFollowsAResultIsDroppedOnceAnotherGameHasBegun) {
-    int followed = 0;
+    follows = FinishPopup{};
     for (const bool interrupted : {false, true}) {
+        SCOPED_TRACE(interrupted ? "another game begun" : "left alone");
         Play();
         SolveBoard(Game());
-        watcher.AfterResult(2.5f, [&] { ++followed; });
         if (interrupted) Begin();
         Wait(3);
-        EXPECT_EQ(followed, 1);
+        EXPECT_EQ(Popup() == "FINISH", !interrupted);
+        ScreenManager::Instance().ClosePopup();
     }
 }
 

@@ -42,8 +42,10 @@ TEST_F(Hint, ABombBeforeTheClockRunsSolvesAndAfterTheEndCostsNothing) {
 
 TEST_F(Hint, AWinningBombIsCountedBeforeTheWinIsReported) {
     int bombsAtTheEnd = 0;
-    watcher.Start(Describe({}), GAME_MODE::CLASSIC,
-                  [&](const GameEventArgs&) { bombsAtTheEnd = Manager().GetCurrentGameRecord().hintBomb; });
+    watcher.Start(Describe({}), GAME_MODE::CLASSIC, [&](const GameEventArgs&) {
+        bombsAtTheEnd = Manager().GetCurrentGameRecord().hintBomb;
+        return WhatFollows{};
+    });
     WaitForPlay(Game());
     Manager().Hint("bomb");
     EXPECT_EQ(Manager().GetFoundWords(), 3);

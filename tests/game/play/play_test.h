@@ -49,7 +49,10 @@ protected:
 
     void Begin(const Puzzle& puzzle = {}) {
         description = Describe(puzzle);
-        watcher.Start(description, puzzle.mode, [this](const GameEventArgs& end) { ends.push_back(end); });
+        watcher.Start(description, puzzle.mode, [this](const GameEventArgs& end) {
+            ends.push_back(end);
+            return follows;
+        });
     }
 
     void Play(const Puzzle& puzzle = {}) {
@@ -65,6 +68,8 @@ protected:
     std::shared_ptr<QDBoard> description;
     GameWatcher watcher;
     std::vector<GameEventArgs> ends;
+    // What the test, as the mode, shows after each end.
+    WhatFollows follows;
 };
 
 }  // namespace quendale

@@ -34,7 +34,7 @@ TEST_F(WordsToFind, AMessageRevealsEveryOccurrenceOfAFoundWord) {
     const auto message = std::make_shared<QDMessage>("Rain, rain, go away!");
     message->ProcessMessage();
     watcher.Start(
-        message->GetBoard(), GAME_MODE::MESSAGE, [](const GameEventArgs&) {}, message);
+        message->GetBoard(), GAME_MODE::MESSAGE, [](const GameEventArgs&) { return WhatFollows{}; }, message);
     WaitForPlay(Game());
     EXPECT_EQ(TextOf("UIGameScreen/*/messageText"), "R***, R***, GO A***!");
     EXPECT_EQ(TextOf("difficultyText"), "Secret message");
@@ -49,7 +49,8 @@ TEST_F(WordsToFind, AMessageWordThatIsNotOnTheBoardStaysReadable) {
     const auto message = std::make_shared<QDMessage>("lion tamer");
     message->ProcessMessage();
     watcher.Start(
-        Describe({.words = {"LION"}}), GAME_MODE::MESSAGE, [](const GameEventArgs&) {}, message);
+        Describe({.words = {"LION"}}), GAME_MODE::MESSAGE, [](const GameEventArgs&) { return WhatFollows{}; },
+        message);
     WaitForPlay(Game());
     EXPECT_EQ(TextOf("UIGameScreen/*/messageText"), "L*** TAMER");
 }

@@ -74,9 +74,10 @@ private:
     void StartBonusLevel(const QDCampaignLevel& level);
     void StartEitherKind(const QDCampaignLevel& level);
     void Play(const std::shared_ptr<QDCampaignLevel>& level, GAME_MODE mode);
-    void OnCampaignLevelFinished(const std::shared_ptr<QDCampaignLevel>& level, const GameEventArgs& result);
-    void OnLevelWon(const std::shared_ptr<QDCampaignLevel>& level, float time);
-    void OnLevelLost(const std::shared_ptr<QDCampaignLevel>& level, float time);
+    WhatFollows OnCampaignLevelFinished(const std::shared_ptr<QDCampaignLevel>& level,
+                                        const GameEventArgs& result);
+    FinishPopup OnLevelWon(const std::shared_ptr<QDCampaignLevel>& level, float time);
+    TimeOutPopup OnLevelLost(const std::shared_ptr<QDCampaignLevel>& level, float time);
     void UpdateResult(const QDCampaignLevel& level, float time);
 
     // In the order they were begun.

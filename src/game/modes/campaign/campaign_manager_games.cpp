@@ -14,8 +14,6 @@
 namespace quendale {
 namespace {
 
-constexpr float kPrizeDelay = 2;
-constexpr float kFinishAfterPrizeDelay = 0.25f;
 constexpr float kTimeOutPopupDelay = 1;
 constexpr int kBonusLevelStars = 3;
 
@@ -40,29 +38,21 @@ int PayForLevel(QDCampaignLevel& level, float time, float bestBefore) {
                         : CoinsManager::kNoTransaction;
 }
 
-struct PaidPrize {
-    OVERLAY overlay;
-    int transactionID;
-    // Empty for a checkpoint.
-    TrophyPrize trophy;
-};
-
-std::optional<PaidPrize> PayPrize(const QDCampaignChunk& chunk) {
+std::optional<PrizeOverlay> PayPrize(const QDCampaignChunk& chunk) {
     const ProgressManager& progress = ProgressManager::Instance();
     CoinsManager& wallet = CoinsManager::Instance();
     if (const std::optional<TrophyPrize> trophy = progress.ShouldHaveTrophyPrize(&chunk)) {
-        return PaidPrize{OVERLAY::CAMPAIGN_TROPHY, wallet.AddCoins(trophy->reward), *trophy};
+        return PrizeOverlay{.overlay = OVERLAY::CAMPAIGN_TROPHY,
+                            .transactionID = wallet.AddCoins(trophy->reward),
+                            .trophyIndex = trophy->trophyIndex,
+                            .stars = trophy->stars - 1};
     }
     if (const std::optional<int> coins = progress.ShouldHaveCheckpointPrize(&chunk)) {
         console::Info("SHOULD COLLECT CHECKPOINT");
-        return PaidPrize{OVERLAY::CAMPAIGN_CHECKPOINT, wallet.AddCoins(*coins), {}};
+        return PrizeOverlay{.overlay = OVERLAY::CAMPAIGN_CHECKPOINT,
+                            .transactionID = wallet.AddCoins(*coins)};
     }
     return std::nullopt;
-}
-
-void Celebrate(const PaidPrize& prize, const Completion& afterwards) {
-    ScreenManager::Instance().ShowOverlay(prize.transactionID, prize.overlay, afterwards,
-                                          prize.trophy.trophyIndex, prize.trophy.stars - 1);
 }
 
 }  // namespace
@@ -98,16 +88,18 @@ void CampaignManager::Play(const std::shared_ptr<QDCampaignLevel>& level, GAME_M
     playingLevel = level;
     SoundManager::Instance().Play(SOUND_ID::LEVEL_START);
     game.Start(level->Board, mode,
-               [this, level](const GameEventArgs& result) { OnCampaignLevelFinished(level, result); });
+               [this, level](const GameEventArgs& result) { return OnCampaignLevelFinished(level, result); });
 }
 
-void CampaignManager::OnCampaignLevelFinished(const std::shared_ptr<QDCampaignLevel>& level,
-                                              const GameEventArgs& result) {
-    result.success ? OnLevelWon(level, result.time) : OnLevelLost(level, result.time);
+WhatFollows CampaignManager::OnCampaignLevelFinished(const std::shared_ptr<QDCampaignLevel>& level,
+                                                     const GameEventArgs& result) {
+    WhatFollows follows = result.success ? WhatFollows(OnLevelWon(level, result.time))
+                                         : WhatFollows(OnLevelLost(level, result.time));
     OnLevelSolved->Raise();
+    return follows;
 }
 
-void CampaignManager::OnLevelWon(const std::shared_ptr<QDCampaignLevel>& level, float time) {
+FinishPopup CampaignManager::OnLevelWon(const std::shared_ptr<QDCampaignLevel>& level, float time) {
     console::Info("Level index: {} - {}", level->index, level->index % 10);
     const std::shared_ptr<QDCampaignChunk> chunk = currentChunk;
     const bool completesChunk = chunk->IsLastLevel(*level);
@@ -120,32 +112,26 @@ void CampaignManager::OnLevelWon(const std::shared_ptr<QDCampaignLevel>& level, 
 
     // Paid in the order they are shown, or the counter would run backwards: a level-up, the prize, the stars.
     LogGame(*level, time, true, stars);
-    const std::optional<PaidPrize> prize = completesChunk ? PayPrize(*chunk) : std::nullopt;
-    const UIFinishPopupData data{.type = FINISH_FROM::CAMPAIGN,
-                                 .boardID = level->ID,
-                                 .categoryID = level->Category->ID,
-                                 .timeReadable = ReadableTime(time),
-                                 .nStars = IsBonus(*level) ? kBonusLevelStars : stars,
-                                 .transactionID = PayForLevel(*level, time, bestBefore),
-                                 .isLastLevel = completesChunk};
-
-    const FinishChoices choices{.next = [this] { StartLevel(*currentLevel); },
-                                .retry = [this, level] { StartEitherKind(*level); }};
-    if (prize) {
-        const Completion finish = [=, this] { ShowFinishPopup(game, data, choices, kFinishAfterPrizeDelay); };
-        game.AfterResult(kPrizeDelay, [prize, finish] { Celebrate(*prize, finish); });
-    } else {
-        ShowFinishPopup(game, data, choices);
-    }
+    const std::optional<PrizeOverlay> prize = completesChunk ? PayPrize(*chunk) : std::nullopt;
+    UIFinishPopupData data{.type = FINISH_FROM::CAMPAIGN,
+                           .boardID = level->ID,
+                           .categoryID = level->Category->ID,
+                           .timeReadable = ReadableTime(time),
+                           .nStars = IsBonus(*level) ? kBonusLevelStars : stars,
+                           .transactionID = PayForLevel(*level, time, bestBefore),
+                           .isLastLevel = completesChunk};
 
     SaveManager::Instance()->ForceSaveNow();
     GameAnalytics().LogCheckpoint(FirebaseMacros::CHECKPOINT::LEVEL, level->index + 1);
+    return {.data = std::move(data),
+            .choices = {.next = [this] { StartLevel(*currentLevel); },
+                        .retry = [this, level] { StartEitherKind(*level); }},
+            .prize = prize};
 }
 
-void CampaignManager::OnLevelLost(const std::shared_ptr<QDCampaignLevel>& level, float time) {
+TimeOutPopup CampaignManager::OnLevelLost(const std::shared_ptr<QDCampaignLevel>& level, float time) {
     LogGame(*level, time, false, 0);
-    const auto retry = [this, level] { StartEitherKind(*level); };
-    ShowTimeOutPopup(game, retry, kTimeOutPopupDelay);
+    return {.retry = [this, level] { StartEitherKind(*level); }, .delay = kTimeOutPopupDelay};
 }
 
 void CampaignManager::UpdateResult(const QDCampaignLevel& level, float time) {

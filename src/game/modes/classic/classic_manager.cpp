@@ -60,21 +60,21 @@ void ClassicManager::StartGame(std::shared_ptr<const QDCategory> category, const
 }
 
 void ClassicManager::Play(const std::shared_ptr<QDBoard>& board) {
-    watcher.Start(board, GAME_MODE::CLASSIC,
-                  [this, board](const GameEventArgs& result) { OnClassicLevelCompleted(board, result); });
+    watcher.Start(board, GAME_MODE::CLASSIC, [this, board](const GameEventArgs& result) {
+        return OnClassicLevelCompleted(board, result);
+    });
 }
 
-void ClassicManager::OnClassicLevelCompleted(const std::shared_ptr<QDBoard>& board,
-                                             const GameEventArgs& result) {
+FinishPopup ClassicManager::OnClassicLevelCompleted(const std::shared_ptr<QDBoard>& board,
+                                                    const GameEventArgs& result) {
     StatisticsManager::Instance()->LogGameInfo(board->ID, board->Category->ID, WholeMilliseconds(result.time),
                                                true, 0);
-    ShowFinishPopup(watcher,
-                    {.type = FINISH_FROM::CLASSIC,
+    return {.data = {.type = FINISH_FROM::CLASSIC,
                      .categoryID = board->Category->ID,
                      .dificultyTag = board->Difficulty->tag,
                      .timeReadable = ReadableTime(result.time)},
-                    {.next = [this, board] { StartGame(board->Category, *board->Difficulty); },
-                     .retry = [this, board] { Play(board); }});
+            .choices = {.next = [this, board] { StartGame(board->Category, *board->Difficulty); },
+                        .retry = [this, board] { Play(board); }}};
 }
 
 void ClassicManager::UpdateValuesFromRemoteConfig() {

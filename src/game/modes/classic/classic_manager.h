@@ -41,7 +41,7 @@ private:
 
     void LoadSave();
     void Play(const std::shared_ptr<QDBoard>& board);
-    void OnClassicLevelCompleted(const std::shared_ptr<QDBoard>& board, const GameEventArgs& result);
+    FinishPopup OnClassicLevelCompleted(const std::shared_ptr<QDBoard>& board, const GameEventArgs& result);
 
     // True for unlocked. IDs that the level data does not know are kept, as a later version may.
     UDictionary<std::string, bool> categoryStatus;

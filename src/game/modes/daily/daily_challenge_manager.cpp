@@ -87,40 +87,38 @@ void DailyChallengeManager::StartGame(const DailyLevel& level) {
     board->ID = fmt::format("DAILY_{}", difficulty.ID);
 
     watcher.Start(board, GAME_MODE::DAILY, [this, level, board](const GameEventArgs& result) {
-        OnDailyLevelCompleted(level, *board, result);
+        return OnDailyLevelCompleted(level, *board, result);
     });
     GameAnalytics().LogDaily(kStartEvents.at(difficulty.ID));
 }
 
-void DailyChallengeManager::OnDailyLevelCompleted(const DailyLevel& level, const QDBoard& board,
-                                                  const GameEventArgs& result) {
-    result.success ? OnWon(level, board, level.time - result.time) : OnLost(level, board);
+WhatFollows DailyChallengeManager::OnDailyLevelCompleted(const DailyLevel& level, const QDBoard& board,
+                                                         const GameEventArgs& result) {
+    return result.success ? OnWon(level, board, level.time - result.time) : OnLost(level, board);
 }
 
-void DailyChallengeManager::OnLost(const DailyLevel& level, const QDBoard& board) {
+WhatFollows DailyChallengeManager::OnLost(const DailyLevel& level, const QDBoard& board) {
     StatisticsManager::Instance()->LogGameInfo(board.ID, board.Category->ID,
                                                WholeMilliseconds(std::trunc(level.time)), false, 0);
-    ShowTimeOutPopup(watcher, [this, index = level.index] { StartGame(levels.at(index)); });
+    return TimeOutPopup{.retry = [this, index = level.index] { StartGame(levels.at(index)); }};
 }
 
-void DailyChallengeManager::OnWon(const DailyLevel& level, const QDBoard& board, float timeLeft) {
+// The last of the day's games pays the bonus, the first time, and leads back to the challenges.
+WhatFollows DailyChallengeManager::OnWon(const DailyLevel& level, const QDBoard& board, float timeLeft) {
     const bool firstWin = !std::exchange(levels.at(level.index).isSolved, true);
     StatisticsManager::Instance()->LogGameInfo(board.ID, board.Category->ID, WholeMilliseconds(timeLeft),
                                                true, 0);
     OnDailyLevelCompletedEvent->Raise(GetDailyPercentage());
 
-    if (GetNextLevel()) {
-        ShowFinishPopup(watcher,
-                        {.type = FINISH_FROM::DAILY,
-                         .dificultyTag = Localized(level.Difficulty().tag),
-                         .timeReadable = ReadableTime(timeLeft),
-                         .nStars = 3},
-                        {.next = [this] { StartNextLevel(); }});
-    } else {
-        if (firstWin) PayBonus();
-        watcher.AfterResult(kReturnDelay, [] { ScreenManager::Instance().Back(); });
-    }
+    const bool more = GetNextLevel() != nullptr;
+    if (!more && firstWin) PayBonus();
     SaveManager::Instance()->ForceSaveNow();
+    if (!more) return GoBack{.delay = kReturnDelay};
+    return FinishPopup{.data = {.type = FINISH_FROM::DAILY,
+                                .dificultyTag = Localized(level.Difficulty().tag),
+                                .timeReadable = ReadableTime(timeLeft),
+                                .nStars = 3},
+                       .choices = {.next = [this] { StartNextLevel(); }}};
 }
 
 void DailyChallengeManager::PayBonus() {

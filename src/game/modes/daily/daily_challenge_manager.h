@@ -63,9 +63,10 @@ private:
 
     void LoadSave();
     void ResetProgress();
-    void OnDailyLevelCompleted(const DailyLevel& level, const QDBoard& board, const GameEventArgs& result);
-    void OnLost(const DailyLevel& level, const QDBoard& board);
-    void OnWon(const DailyLevel& level, const QDBoard& board, float timeLeft);
+    WhatFollows OnDailyLevelCompleted(const DailyLevel& level, const QDBoard& board,
+                                      const GameEventArgs& result);
+    WhatFollows OnLost(const DailyLevel& level, const QDBoard& board);
+    WhatFollows OnWon(const DailyLevel& level, const QDBoard& board, float timeLeft);
     void PayBonus();
     void StartNextLevel();
 

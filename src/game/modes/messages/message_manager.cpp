@@ -86,8 +86,10 @@ void MessageManager::DeepLinkMessage(std::string_view text) {
 
 void MessageManager::PlayMessage(std::shared_ptr<QDMessage> message, bool asDraft) {
     const auto onFinished = [this, message, asDraft](const GameEventArgs& result) {
-        asDraft ? OnDraftTested(*message, result.time) : OnMessageCompleted(*message, result.time);
+        WhatFollows follows = asDraft ? WhatFollows(OnDraftTested(*message, result.time))
+                                      : WhatFollows(OnMessageCompleted(*message, result.time));
         SaveManager::Instance()->Save(*this);
+        return follows;
     };
     watcher.Start(message->GetBoard(), GAME_MODE::MESSAGE, onFinished, message);
     currentMessage = std::move(message);
@@ -95,12 +97,12 @@ void MessageManager::PlayMessage(std::shared_ptr<QDMessage> message, bool asDraf
     if (asDraft) GameAnalytics().LogMessageStatus(MESSAGE_ACTION::TESTED);
 }
 
-void MessageManager::OnDraftTested(QDMessage& message, float seconds) {
+GoBack MessageManager::OnDraftTested(QDMessage& message, float seconds) {
     message.SetSolutionTime(seconds);
-    watcher.AfterResult(kBackFromTestDelay, [] { ScreenManager::Instance().Back(); });
+    return {.delay = kBackFromTestDelay};
 }
 
-void MessageManager::OnMessageCompleted(QDMessage& message, float seconds) {
+FinishPopup MessageManager::OnMessageCompleted(QDMessage& message, float seconds) {
     // First, since a level-up's coins are shown before the solve's, and the counter must not run backwards.
     StatisticsManager::Instance()->LogGameInfo("MESSAGE", "", WholeMilliseconds(seconds), true, 0);
 
@@ -111,13 +113,12 @@ void MessageManager::OnMessageCompleted(QDMessage& message, float seconds) {
                                 ? CoinsManager::Instance().AddCoins(*CoinsManager::coinsPerMessageSolved)
                                 : CoinsManager::kNoTransaction;
 
-    ShowFinishPopup(watcher,
-                    {.type = FINISH_FROM::MESSAGE,
+    return {.data = {.type = FINISH_FROM::MESSAGE,
                      .timeReadable = ReadableTime(seconds),
                      .transactionID = transaction,
                      .messageText = message.GetFullMessage()},
-                    {.next = [] { ScreenManager::Instance().BackToCreateMessage(); },
-                     .retry = [this] { PlayMessage(currentMessage, isDraft); }});
+            .choices = {.next = [] { ScreenManager::Instance().BackToCreateMessage(); },
+                        .retry = [this] { PlayMessage(currentMessage, isDraft); }}};
 }
 
 void MessageManager::SaveMessage(std::shared_ptr<QDMessage> message) {

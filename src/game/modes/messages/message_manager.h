@@ -56,8 +56,8 @@ private:
     void OnCreateInstance() override;
 
     void LoadSave();
-    void OnDraftTested(QDMessage& message, float seconds);
-    void OnMessageCompleted(QDMessage& message, float seconds);
+    GoBack OnDraftTested(QDMessage& message, float seconds);
+    FinishPopup OnMessageCompleted(QDMessage& message, float seconds);
 
     static inline WorldLocal<std::int64_t> _ID;
 

@@ -3,16 +3,17 @@
 namespace quendale::template_ui {
 
 void AnimatedScreen::Show(bool back, bool immediate) {
-    Transition(animation.show, true, back, immediate);
+    Transition(animation.show, Toward::Shown, back, immediate);
     OnShowing.Raise();
 }
 
 void AnimatedScreen::Hide(bool back, bool immediate) {
-    Transition(animation.hide, false, back, immediate);
+    Transition(animation.hide, Toward::Hidden, back, immediate);
     OnHiding.Raise();
 }
 
-void AnimatedScreen::Transition(TransitionInfo& info, bool show, bool back, bool immediate) {
+void AnimatedScreen::Transition(TransitionInfo& info, Toward end, bool back, bool immediate) {
+    const bool show = end == Toward::Shown;
     const float finalAlpha = show ? 1 : 0;
     UIAnimation::DestroyAllAnimations(Object());
     RectT().SetAnchoredPosition({});
@@ -24,7 +25,7 @@ void AnimatedScreen::Transition(TransitionInfo& info, bool show, bool back, bool
         CG().SetAlpha(1);
         UIAnimation& motion = info.type == TransitionInfo::Type::Fade
                                   ? UIAnimation::Alpha(Object(), 1 - finalAlpha, finalAlpha, info.duration)
-                                  : Swipe(info, show, back);
+                                  : Swipe(info, end, back);
         motion.style = info.style;
         motion.animationCurve = info.curve;
         motion.startOnFirstFrame = true;
@@ -34,11 +35,12 @@ void AnimatedScreen::Transition(TransitionInfo& info, bool show, bool back, bool
     info.OnTransition.Raise();
 }
 
-UIAnimation& AnimatedScreen::Swipe(const TransitionInfo& info, bool show, bool back) {
+UIAnimation& AnimatedScreen::Swipe(const TransitionInfo& info, Toward end, bool back) {
     const bool sideways = info.type == TransitionInfo::Type::SwipeHorizontal;
     const float travel = (sideways ? -RectT().Size().x : RectT().Size().y) * (back ? -1.0f : 1.0f);
     const auto& move = sideways ? UIAnimation::PositionX : UIAnimation::PositionY;
-    return show ? move(Object(), -travel, 0, info.duration) : move(Object(), 0, travel, info.duration);
+    return end == Toward::Shown ? move(Object(), -travel, 0, info.duration)
+                                : move(Object(), 0, travel, info.duration);
 }
 
 }  // namespace quendale::template_ui

@@ -38,8 +38,10 @@ public:
     virtual void Hide(bool back, bool immediate);
 
 private:
-    void Transition(TransitionInfo& info, bool show, bool back, bool immediate);
-    UIAnimation& Swipe(const TransitionInfo& info, bool show, bool back);
+    enum class Toward { Shown, Hidden };
+
+    void Transition(TransitionInfo& info, Toward end, bool back, bool immediate);
+    UIAnimation& Swipe(const TransitionInfo& info, Toward end, bool back);
 };
 
 template <class Id>

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "engine/ui/canvas.h"
+#include "game/config/macros.h"
 #include "game/progress/statistics_manager.h"
 #include "game/puzzle/qd_data.h"
 #include "game/screens/finish/ui_finish_pop_up.h"
+#include "game/screens/overlay/ui_checkpoint_overlay.h"
 #include "support/game/board_moves.h"
 #include "support/game/campaign_test.h"
 #include "support/loopback/loopback_backend.h"
@@ -221,7 +223,13 @@ TEST_F(CampaignJourney, LevelTenWinsATrophy) {
 
     StartLevel(10);
     SolveBoard(Game());
+    // The trophy's own overlay, with the stars it shows, and its coins still to fly.
     EXPECT_EQ(TextOf("trophyLevelText"), "Beginner");
+    EXPECT_EQ(TextOf("UICheckpointOverlay/*/titleText"), "You won a trophy!");
+    EXPECT_EQ(TextOf("UICheckpointOverlay/*/coinsText"), std::to_string(coins));
+    const auto trophy = World::Current().FindAll<UICheckpointOverlayTrophyItem>();
+    ASSERT_THAT(trophy, testing::SizeIs(1));
+    EXPECT_EQ(trophy.front()->animmator->GetFloat(Macros::ANIMATION_STARS), 1);
     EXPECT_EQ(Popup(), "");
     Tap("close1Button");
     WaitForPopup("FINISH");

@@ -70,7 +70,10 @@ TEST_F(SecretMessages, AreComposedTestedSavedSortedAndDeletedAcrossRestarts) {
     const std::string coins = TextOf("coinsText");
     Tap("testButton");
     SolveBoard(Game(), {"CRÈME", "BRÛLÉE"});
-    WaitForScreen("MESSAGE_CREATE");
+    // The tested draft leaves its board after two seconds.
+    Wait(1.9);
+    EXPECT_EQ(Screen(), "GAME");
+    WaitForScreen("MESSAGE_CREATE", 0.2);
     EXPECT_EQ(Popup(), "");
     EXPECT_EQ(TextOf("coinsText"), coins);
     EXPECT_EQ(AllTime()._TotalGamesWon, 0);

@@ -37,9 +37,8 @@ Routine FollowUp(Ref<GameWatcher> watcher, int game, float seconds, std::functio
 
 }  // namespace
 
-// The last word is found: the stage `Won` stops the clock, and the win is logged. It is announced when the
-// stage goes on to `Over`: at once, or when the rating prompt closes, or when the game is replaced or left
-// before that.
+// The last word is found: the stage `Won` stops the clock and the win is logged, to be announced at once or
+// after the rating prompt.
 void GameManager::GameFinished() {
     SoundManager::Instance().Play(SOUND_ID::LEVEL_COMPLETED);
     Enter(Stage::Won);
@@ -65,7 +64,9 @@ void GameManager::ShowRatingPrompt() {
     });
 }
 
-// From `Won` to `Over`, whatever the way.
+// The one place a win is announced, as `Enter` goes from `Won` to `Over`: at once from `GameFinished`, when
+// the rating prompt closes, or, should the game be replaced (`SetupGame`) or left (`CancelGame`) while the
+// prompt is still due or open, just before that, so that the win is recorded and paid all the same.
 void GameManager::AnnounceWin() {
     OnGameFinish->Raise({.time = GetPlayedTime(), .boardID = currentQDBoard->ID, .success = true});
 }

@@ -98,6 +98,7 @@ TEST_F(Campaign, MovesOnAndPaysAPrizeOnceThoughTheFinishPopupIsReplaced) {
 
     Select(last);
     EXPECT_EQ(Solve(), 3 + 10);
+    EXPECT_EQ(TextOf("UICheckpointOverlay/*/titleText"), "Checkpoint reached!");
     Tap("close1Button");
     WaitForPopup("FINISH");
     ScreenManager::Instance().Show(POPUPS::MESSAGE, {std::string("News")});
@@ -159,7 +160,12 @@ TEST_F(Campaign, ATimeOutIsALossThatKeepsNothing) {
     OpenMap();
     StartLevel(1);
 
-    WaitForPopup("MESSAGE_OPTIONS", 8);
+    // A second after the time-out.
+    WaitUntil([] { return GameManager::Instance().ActiveGameState() == GameManager::GAME_STATE::FINISHED; },
+              8);
+    Wait(0.9);
+    EXPECT_EQ(Popup(), "");
+    WaitForPopup("MESSAGE_OPTIONS", 0.2);
     Tap("negativeButton");
     WaitForMap();
 

@@ -6,7 +6,7 @@
 
 #include "game/modes/campaign/campaign_chunk_progress.h"
 #include "game/modes/campaign/campaign_timer.h"
-#include "game/modes/game_result.h"
+#include "game/modes/result_time.h"
 
 namespace quendale {
 namespace {

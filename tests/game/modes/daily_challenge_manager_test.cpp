@@ -45,7 +45,12 @@ TEST_F(DailyChallenges, ATimeOutOffersAnotherTryAndAWinReportsTheTimeLeft) {
     SetRemoteValues({{"daily_time_1", 8.9}});
     Start();
     PlayNext();
-    WaitForPopup("MESSAGE_OPTIONS", 10);
+    // At once.
+    WaitUntil([] { return GameManager::Instance().ActiveGameState() == GameManager::GAME_STATE::FINISHED; },
+              10);
+    Frames();
+    EXPECT_EQ(Popup(), "MESSAGE_OPTIONS");
+    WaitForPopup("MESSAGE_OPTIONS");
     EXPECT_FALSE(LastGame().success);
     EXPECT_EQ(LastGame().time, 8000);
     EXPECT_EQ(Daily().GetDailyPercentage(), 0);
@@ -70,7 +75,10 @@ TEST_F(DailyChallenges, AGameThatRunsPastMidnightCountsForTheDayItBegan) {
     // The daily screen is still in sight, and watching the date.
     SetClock("2026-03-15T00:00:01");
     SolveBoard(Game());
-    WaitForScreen("DAILY");
+    // The last of the day's four leaves its board after two seconds.
+    Wait(1.9);
+    EXPECT_EQ(Screen(), "GAME");
+    WaitForScreen("DAILY", 0.2);
 
     EXPECT_EQ(TextOf("menuContainer/*/coinsText"), "151");
     EXPECT_EQ(Daily().GetDailyPercentage(), 0);

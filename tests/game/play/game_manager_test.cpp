@@ -118,6 +118,52 @@ TEST_F(GameFlow, WhatFollowsAResultIsDroppedOnceAnotherGameHasBegun) {
     }
 }
 
+// The solved board stays in view for a while before what follows, and a prize holds the finish popup back
+// until it is closed.
+TEST_F(GameFlow, WhatFollowsAGameComesAfterItsOwnDelay) {
+    const auto shows = [](std::string_view popup) { return [popup] { return Popup() == popup; }; };
+    const struct {
+        const char* what;
+        WhatFollows follows;
+        double delay;
+        std::function<bool()> shown;
+    } cases[] = {
+        {"the finish popup", FinishPopup{}, 2.5, shows("FINISH")},
+        {"the time-out popup", TimeOutPopup{.retry = [] {}, .delay = 1}, 1, shows("MESSAGE_OPTIONS")},
+        {"the time-out popup at once", TimeOutPopup{.retry = [] {}}, 0, shows("MESSAGE_OPTIONS")},
+        {"the way back", GoBack{.delay = 2}, 2, [] { return Screen() != "GAME"; }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        follows = each.follows;
+        Play();
+        SolveBoard(Game());
+        if (each.delay > 0) {
+            Wait(each.delay - 0.1);
+            EXPECT_FALSE(each.shown());
+        }
+        Wait(0.2);
+        EXPECT_TRUE(each.shown());
+        ScreenManager::Instance().ClosePopup();
+    }
+
+    follows = FinishPopup{.prize = PrizeOverlay{}};
+    Play();
+    SolveBoard(Game());
+    Wait(1.9);
+    EXPECT_FALSE(Sees("close1Button"));
+    Wait(0.2);
+    EXPECT_TRUE(Sees("close1Button"));
+    Wait(3);
+    EXPECT_EQ(Popup(), "");
+    Tap("close1Button");
+    // The overlay takes 0.75 s to close, and the popup follows a quarter of a second after.
+    Wait(0.9);
+    EXPECT_EQ(Popup(), "");
+    Wait(0.2);
+    EXPECT_EQ(Popup(), "FINISH");
+}
+
 TEST_F(GameFlow, AWinWaitsForTheRatingPromptButIsNeverLostWithIt) {
     std::function<void()> closePrompt;
     Manager().rules.shouldShowAppRater = [] { return true; };

@@ -4,7 +4,7 @@
 #include "game/config/analytics_manager.h"
 #include "game/config/sound_manager.h"
 #include "game/modes/campaign/campaign_manager.h"
-#include "game/modes/game_result.h"
+#include "game/modes/result_time.h"
 #include "game/navigation/screen_manager.h"
 #include "game/progress/progress_manager.h"
 #include "game/progress/statistics_manager.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "game/config/analytics_manager.h"
-#include "game/modes/game_result.h"
+#include "game/modes/result_time.h"
 #include "game/navigation/screen_manager.h"
 #include "game/progress/statistics_manager.h"
 #include "game/puzzle/puzzle_hooks.h"

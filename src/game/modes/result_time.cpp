@@ -1,4 +1,4 @@
-#include "game/modes/game_result.h"
+#include "game/modes/result_time.h"
 
 #include <algorithm>
 #include <cmath>
